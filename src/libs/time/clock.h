@@ -16,7 +16,17 @@ constexpr TimeCount TicksFromMs(std::uint32_t ms)
     return static_cast<TimeCount>(std::uint64_t{ms} * kOneSecond / 1000);
 }
 
+constexpr std::uint32_t MsFromTicks(TimeCount ticks)
+{
+    return static_cast<std::uint32_t>(std::uint64_t{ticks} * 1000 / kOneSecond);
+}
+
 TimeCount GetTimeCounter();
+
+/// The same clock in milliseconds, for alarms and sound. It wraps after 49 days.
+std::uint32_t GetMilliseconds();
+
+void SleepMilliseconds(std::uint32_t ms);
 
 void SleepThread(TimeCount ticks);
 
