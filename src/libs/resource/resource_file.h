@@ -1,0 +1,25 @@
+// How loaders get at their files.
+
+#pragma once
+
+#include "libs/vfs/dir_list.h"
+#include "libs/vfs/stream.h"
+
+namespace ovn {
+
+/// Opens a file of `contentDir` for a loader, and logs that. Null, with a warning, when the file is
+/// missing, empty or a directory (a loader that accepts those asks uio_isDirectory first).
+StreamPtr res_OpenResFile(std::string_view path);
+
+/// All of such a file.
+std::optional<std::vector<std::uint8_t>> LoadResourceFromPath(std::string_view path);
+
+/// The size in bytes, or 1 when it cannot be told.
+std::size_t LengthResFile(uio_Stream& stream);
+
+/// The matching regular files of a directory, in byte order and without those that begin with ".".
+std::vector<std::string> LoadDirEntryTable(const uio_DirHandle& dir, std::string_view path,
+                                           std::string_view pattern = "",
+                                           match_MatchType type = match_MatchType::Prefix);
+
+} // namespace ovn
