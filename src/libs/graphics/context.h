@@ -81,7 +81,8 @@ public:
 };
 
 /// Calls a setter, and at the end of the scope puts back what was there.
-template <class T, T (*Set)(T)> class SettingGuard {
+template <class T, T (*Set)(T)>
+class SettingGuard {
 public:
     explicit SettingGuard(T value) : previous_(Set(value)) {}
     ~SettingGuard() { Set(previous_); }

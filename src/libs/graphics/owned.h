@@ -7,7 +7,8 @@
 namespace ovn {
 
 /// Like unique_ptr, but it can be passed wherever the plain handle is asked for.
-template <class T, void (*Destroy)(T*)> class Owned {
+template <class T, void (*Destroy)(T*)>
+class Owned {
 public:
     Owned() = default;
     explicit Owned(T* object) : object_(object) {}
