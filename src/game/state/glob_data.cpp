@@ -1,0 +1,20 @@
+#include "game/state/glob_data.h"
+
+#include "game/state/activity.h"
+
+namespace ovn {
+
+GLOBDATA& GlobData = *new GLOBDATA;
+
+void InitGlobData()
+{
+    GlobData = GLOBDATA{.options = GlobData.options};
+    GameActivity.set(ACT_MELEE);
+}
+
+FLEET_INFO* FindFleet(Race race)
+{
+    return GetStarShipFromIndex(GlobData.race_q, static_cast<int>(race));
+}
+
+} // namespace ovn
