@@ -8,7 +8,9 @@ GLOBDATA& GlobData = *new GLOBDATA;
 
 void InitGlobData()
 {
-    GlobData = GLOBDATA{.options = GlobData.options};
+    GLOBDATA cleared;
+    cleared.options = GlobData.options;
+    GlobData = std::move(cleared);
     GameActivity.set(ACT_MELEE);
 }
 
