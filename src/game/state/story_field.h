@@ -157,8 +157,8 @@ public:
 private:
     constexpr int claim(int first, int last)
     {
-        if (first < next_ || last < first || last - first >= StoryWord::kBits
-            || last >= kStoryBitCount)
+        if (first < next_ || last < first || last - first >= StoryWord::kBits ||
+            last >= kStoryBitCount)
             StoryFieldOverlapsOrIsOutOfRange();
         next_ = last + 1;
         return first;
