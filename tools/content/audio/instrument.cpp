@@ -32,7 +32,8 @@ void EvenLoudness(Samples& samples, double gain)
 {
     constexpr double kLoudestRms = 0.32;
     const auto count = std::min(samples.size(), static_cast<std::size_t>(kInstrumentRate / 2));
-    const double energy = std::inner_product(samples.data(), samples.data() + count, samples.data(), 0.0);
+    const double energy =
+        std::inner_product(samples.data(), samples.data() + count, samples.data(), 0.0);
     const double excess = std::sqrt(energy / static_cast<double>(count)) / (kLoudestRms * gain);
     if (excess > 1)
         for (float& sample : samples)
@@ -46,7 +47,8 @@ const AssetKind kInstrument("instrument", [](Job&) {});
 
 ModuleInstrument SampleInstrument(const Statement& recipe, int rootPitch)
 {
-    recipe.allowOptions({"length", "loop", "release", "vibrato", "fixed", "echo", "reverb", "gain"});
+    recipe.allowOptions(
+        {"length", "loop", "release", "vibrato", "fixed", "echo", "reverb", "gain"});
     const double length = recipe.number("length", 1);
     const double loop = recipe.number("loop", 0);
     if (loop >= length)

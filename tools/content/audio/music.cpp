@@ -153,9 +153,8 @@ public:
         const Statement& line = *voice.line;
         line.allowOptions({"octave", "volume", "pan", "echo", "ring"});
         const int sampled = instrument(line.word(1), MedianPitch(voice.notes), line);
-        const auto widest = std::ranges::max(voice.notes, {}, [](const Note& note) {
-            return note.pitches.size();
-        });
+        const auto widest =
+            std::ranges::max(voice.notes, {}, [](const Note& note) { return note.pitches.size(); });
         for (std::size_t strand = 0; strand < widest.pitches.size(); ++strand)
             addStrand(voice, sampled, strand, 0);
         if (const int delay = line.integer("echo", 0) * kRowsPerBeat / 4; delay > 0)

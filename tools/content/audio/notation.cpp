@@ -99,7 +99,8 @@ Chord ParseChord(Cursor cursor)
         cursor.fail();
     const int bass = cursor.take('/') ? Modulo(cursor.takePitchClass("CDEFGAB"), kOctave) : root;
     cursor.finish();
-    return {.root = root, .bass = bass, .degrees = quality->degrees, .hasSeventh = quality->hasSeventh};
+    return {
+        .root = root, .bass = bass, .degrees = quality->degrees, .hasSeventh = quality->hasSeventh};
 }
 
 // A line of notes may go on in the lines indented below it.
@@ -228,7 +229,8 @@ Harmony ParseChords(const Statement& line, int barLength)
     return harmony;
 }
 
-std::vector<Note> ParseNotes(const Statement& line, const Harmony& harmony, int barLength, int octave)
+std::vector<Note> ParseNotes(const Statement& line, const Harmony& harmony, int barLength,
+                             int octave)
 {
     std::vector<Note> notes;
     for (int start = 0; start < harmony.length;) {
@@ -238,7 +240,8 @@ std::vector<Note> ParseNotes(const Statement& line, const Harmony& harmony, int 
                 reader.read(Cursor(*where, word), notes);
             else if (const int over = reader.time() % barLength; over != 0)
                 where->fail("a bar line falls " + std::to_string(over / kSixteenth) +
-                            " sixteenths into bar " + std::to_string(reader.time() / barLength + 1));
+                            " sixteenths into bar " +
+                            std::to_string(reader.time() / barLength + 1));
         }
         CheckFit(line, reader.time() - start, harmony);
         start = reader.time();

@@ -45,7 +45,8 @@ Harmony ParseChords(const Statement& line, int barLength);
 
 /// The notes of `line`, repeated to fill the section. `octave` is where the voice starts, and where
 /// it places chords and their degrees.
-std::vector<Note> ParseNotes(const Statement& line, const Harmony& harmony, int barLength, int octave);
+std::vector<Note> ParseNotes(const Statement& line, const Harmony& harmony, int barLength,
+                             int octave);
 
 /// One word a bar and one letter a step, repeated to fill the section.
 std::vector<Note> ParseDrums(const Statement& line, const Harmony& harmony, int barLength);

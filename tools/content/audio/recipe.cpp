@@ -1,6 +1,7 @@
 #include "audio/recipe.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace ovn::content {
 namespace {
@@ -45,9 +46,9 @@ Wobble ParseWobble(const Statement& line, std::string_view name)
 
 Layer ParseLayer(const Statement& line, Layer layer)
 {
-    line.allowOptions({"start", "length", "repeat", "every", "pitch", "width", "detune", "fm",
-                       "ratio", "vibrato", "lowpass", "highpass", "bandpass", "resonance", "drive",
-                       "level", "attack", "decay", "release", "tremolo"});
+    line.allowOptions({"start", "length", "repeat",  "every",   "pitch",    "width",    "detune",
+                       "fm",    "ratio",  "vibrato", "lowpass", "highpass", "bandpass", "resonance",
+                       "drive", "level",  "attack",  "decay",   "release",  "tremolo"});
     layer.wave = ParseWave(line);
     if (layer.wave == Wave::Noise)
         layer.pitch = {{kWhiteNoisePitch}};
@@ -82,7 +83,7 @@ Layer ParseLayer(const Statement& line, Layer layer)
 
 Patch ParseRecipe(const Statement& recipe, const Layer& defaults)
 {
-    constexpr double kUsualGain = 0.7;
+    constexpr double kUsualGain = 0.5;
     constexpr double kMostFeedback = 0.9;
 
     Patch patch;

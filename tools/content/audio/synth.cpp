@@ -148,10 +148,12 @@ Samples Oscillate(const Layer& layer, double baseFrequency, double sampleRate, s
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const double time = static_cast<double>(i) / sampleRate;
             const double progress = time / layer.length;
-            const double vibrato = layer.vibrato.depth * std::sin(kTurn * layer.vibrato.rate * time);
+            const double vibrato =
+                layer.vibrato.depth * std::sin(kTurn * layer.vibrato.rate * time);
             const double step = baseFrequency * layer.pitch.geometric(progress) *
                                 Semitones(offset + vibrato) / sampleRate;
-            const double bend = layer.fm.linear(progress) * std::sin(kTurn * modulatorPhase) / kTurn;
+            const double bend =
+                layer.fm.linear(progress) * std::sin(kTurn * modulatorPhase) / kTurn;
             modulatorPhase += step * layer.fmRatio;
             const double value = oscillator.next(step, bend, layer.width.linear(progress));
             samples[i] += static_cast<float>(value / std::sqrt(copies));
@@ -182,7 +184,8 @@ double Envelope(const Layer& layer, double time)
         level *= std::exp((layer.attack - time) / layer.decay);
     if (layer.length - time < layer.release)
         level *= (layer.length - time) / layer.release;
-    return level * (1 - layer.tremolo.depth * (1 - std::cos(kTurn * layer.tremolo.rate * time)) / 2);
+    return level *
+           (1 - layer.tremolo.depth * (1 - std::cos(kTurn * layer.tremolo.rate * time)) / 2);
 }
 
 Samples RenderLayer(const Layer& layer, double baseFrequency, double sampleRate, std::uint32_t seed)
@@ -193,7 +196,8 @@ Samples RenderLayer(const Layer& layer, double baseFrequency, double sampleRate,
     ApplyFilter(samples, layer.bandpass, &Filter::Bands::band, layer.resonance, sampleRate);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double value = layer.drive > 0 ? std::tanh(samples[i] * layer.drive) : samples[i];
-        samples[i] = static_cast<float>(value * Envelope(layer, static_cast<double>(i) / sampleRate));
+        samples[i] =
+            static_cast<float>(value * Envelope(layer, static_cast<double>(i) / sampleRate));
     }
     return samples;
 }

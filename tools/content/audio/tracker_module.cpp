@@ -94,7 +94,8 @@ void WriteEnvelopes(ByteWriter& out, double releaseTicks)
     const int ticks = std::max(static_cast<int>(releaseTicks), 3);
     const struct {
         int tick, volume;
-    } points[] = {{0, kFullVolume}, {1, kFullVolume}, {1 + ticks / 3, kFullVolume / 3}, {1 + ticks, 0}};
+    } points[] = {
+        {0, kFullVolume}, {1, kFullVolume}, {1 + ticks / 3, kFullVolume / 3}, {1 + ticks, 0}};
 
     for (const auto& [tick, volume] : points) {
         out.u16(Word(tick));
