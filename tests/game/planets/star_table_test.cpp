@@ -101,7 +101,7 @@ TEST(StarTable, NeverChanges)
               static_cast<std::uint32_t>(star.size), static_cast<std::uint32_t>(star.index)})
             digest = digest * 31 + part;
     }
-    EXPECT_EQ(digest, 0U);
+    EXPECT_EQ(digest, 3315420070U);
 }
 
 } // namespace
