@@ -63,6 +63,9 @@ bool uio_rename(const uio_DirHandle& oldDir, std::string_view oldPath, const uio
 bool uio_copyFile(const uio_DirHandle& fromDir, std::string_view fromPath,
                   const uio_DirHandle& toDir, std::string_view toPath);
 
+/// What is left of an open file. Fails with EIO when that is less than the file's size promises.
+std::optional<std::vector<std::uint8_t>> uio_readToEnd(uio_Handle& file);
+
 /// All of a file.
 std::optional<std::vector<std::uint8_t>> uio_readFile(const uio_DirHandle& dir,
                                                       std::string_view path);
