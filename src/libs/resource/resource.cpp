@@ -32,7 +32,8 @@ ResourceDesc Describe(const std::string& key, std::string_view text)
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
-        log_add(LogLevel::Warning, "Could not find type information for resource '%s'", key.c_str());
+        log_add(LogLevel::Warning, "Could not find type information for resource '%s'",
+                key.c_str());
         return {.typeName = kUnknownType};
     }
 
@@ -48,8 +49,9 @@ ResourceDesc Describe(const std::string& key, std::string_view text)
                 .descriptor = std::string(descriptor)};
 
     if (typeName != kUnknownType)
-        log_add(LogLevel::Warning, "Illegal type 'sys.%s' for resource '%s'; treating as UNKNOWNRES",
-                typeName.c_str(), key.c_str());
+        log_add(LogLevel::Warning,
+                "Illegal type 'sys.%s' for resource '%s'; treating as UNKNOWNRES", typeName.c_str(),
+                key.c_str());
     return {.typeName = kUnknownType};
 }
 

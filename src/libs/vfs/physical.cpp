@@ -103,7 +103,8 @@ void uio_init()
 {
     for (const auto& [id, name, mount] : kDefaultFileSystems) {
         if (!uio_registerFileSystem(id, {.name = name, .mount = mount}))
-            std::fprintf(stderr, "Warning: Default file system '%s' is already registered.\n", name);
+            std::fprintf(stderr, "Warning: Default file system '%s' is already registered.\n",
+                         name);
     }
 }
 

@@ -129,11 +129,13 @@ private:
         }
         const Walk found = walk(TrimSlashes(name));
         if (found.kind() == EntryKind::Directory) {
-            std::fprintf(stderr, "Warning: '%s' already exists as a dir - skipped.\n", name.c_str());
+            std::fprintf(stderr, "Warning: '%s' already exists as a dir - skipped.\n",
+                         name.c_str());
             return true;
         }
         if (found.kind() != EntryKind::Missing) {
-            std::fprintf(stderr, "Warning: A component to '%s' is not a directory - file skipped.\n",
+            std::fprintf(stderr,
+                         "Warning: A component to '%s' is not a directory - file skipped.\n",
                          name.c_str());
             return false;
         }
@@ -150,7 +152,8 @@ private:
     {
         const Walk found = walk(TrimSlashes(name));
         if (!found.node->isDirectory()) {
-            std::fprintf(stderr, "Warning: A component of '%s' is not a directory - file skipped.\n",
+            std::fprintf(stderr,
+                         "Warning: A component of '%s' is not a directory - file skipped.\n",
                          name.c_str());
             return false;
         }

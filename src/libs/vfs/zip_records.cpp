@@ -58,7 +58,8 @@ std::int64_t dosToUnixTime(std::uint16_t date, std::uint16_t time)
     const int years = date >> 9;
     const int month = std::clamp((date >> 5) & 0xF, 1, 12);
     const int leapDays = years / 4 + (years % 4 != 0 || month >= kMarch ? 1 : 0);
-    const std::int64_t days = 365 * years + kDaysUntilMonth[month - 1] + (date & 0x1F) - 1 + leapDays;
+    const std::int64_t days =
+        365 * years + kDaysUntilMonth[month - 1] + (date & 0x1F) - 1 + leapDays;
     const std::int64_t minutes = (days * 24 + (time >> 11)) * 60 + ((time >> 5) & 0x3F);
     return kStartOf1980 + minutes * 60 + std::int64_t{time & 0x1F} * 2;
 }
@@ -180,9 +181,10 @@ std::optional<EndRecord> FindEndRecord(uio_Handle& archive)
         return NoResult(error);
     }
 
-    const std::size_t start = tail->size() < kEndRecordSize
-                                  ? std::string_view::npos
-                                  : AsText(*tail).rfind(kEndSignature, tail->size() - kEndRecordSize);
+    const std::size_t start =
+        tail->size() < kEndRecordSize
+            ? std::string_view::npos
+            : AsText(*tail).rfind(kEndSignature, tail->size() - kEndRecordSize);
     if (start == std::string_view::npos) {
         std::fputs("Error: Zip file corrupt; could not find 'end-of-central-directory record'.\n",
                    stderr);
