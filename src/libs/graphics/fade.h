@@ -18,6 +18,10 @@ inline void FadeScreenAndWait(Fade fade, TimeCount duration)
     SleepThreadUntil(FadeScreen(fade, duration));
 }
 
+/// How long a fade or a colour transform really takes: durations are 16-bit signed, and nothing
+/// takes any time once the window has been closed.
+int EffectDuration(TimeCount asked);
+
 /// Takes a running fade straight to its end.
 void FinishFade();
 
