@@ -120,7 +120,9 @@ Palette PartWay(const Transform& transform, int elapsed)
 {
     constexpr int kWhole = 0x10000;
     const int fraction = elapsed * kWhole / transform.duration;
-    const auto mix = [fraction](int from, int to) { return from + (to - from) * fraction / kWhole; };
+    const auto mix = [fraction](int from, int to) {
+        return from + (to - from) * fraction / kWhole;
+    };
 
     Palette palette;
     std::ranges::transform(transform.from, transform.target.palettes.front(), palette.begin(),
