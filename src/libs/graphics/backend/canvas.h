@@ -32,6 +32,13 @@ struct alignas(std::uint32_t) ZEB_PixelFormat {
     std::uint8_t blueShift = 0;
     std::uint8_t alphaShift = 24;
 
+    /// The format that has its alpha in the byte that the colours leave free.
+    static constexpr ZEB_PixelFormat withColorsAt(std::uint8_t red, std::uint8_t green,
+                                                  std::uint8_t blue)
+    {
+        return {red, green, blue, static_cast<std::uint8_t>(0 + 8 + 16 + 24 - red - green - blue)};
+    }
+
     [[nodiscard]] constexpr std::uint32_t encode(COLOR color) const
     {
         return std::uint32_t{color.r} << redShift | std::uint32_t{color.g} << greenShift |
