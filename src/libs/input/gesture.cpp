@@ -2,11 +2,11 @@
 
 #include "libs/input/key_names.h"
 #include "libs/log/log.h"
+#include "libs/strings/text_scanner.h"
 
 #include <SDL_joystick.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -39,7 +39,7 @@ std::string NameOf(int direction, std::span<const NamedDirection> names)
 /// Each step logs what it missed and gives nothing.
 class GestureParser {
 public:
-    explicit GestureParser(std::string_view text) : rest_(text.substr(0, kMaxTextSize)) {}
+    explicit GestureParser(std::string_view text) : words_(text.substr(0, kMaxTextSize)) {}
 
     std::optional<VControl_Gesture> gesture()
     {
@@ -107,24 +107,15 @@ private:
     /// A missing number counts as 0.
     std::optional<int> number()
     {
-        const std::string_view digits = word();
-        const char* end = digits.data() + digits.size();
-        int value = 0;
-        const auto [stop, error] = std::from_chars(digits.data(), end, value);
-        if (digits.empty() || (stop == end && error == std::errc{}))
+        TextScanner digits(word());
+        const int value = digits.number().value_or(0);
+        if (digits.atEnd())
             return value;
         log_add(LogLevel::Warning, "VControl: Expected integer on config line %d", kNoLine);
         return std::nullopt;
     }
 
-    std::string_view word()
-    {
-        constexpr std::string_view kSpaces = " \t\n\v\f\r";
-        rest_.remove_prefix(std::min(rest_.find_first_not_of(kSpaces), rest_.size()));
-        const std::string_view found = rest_.substr(0, rest_.find_first_of(kSpaces));
-        rest_.remove_prefix(found.size());
-        return found.substr(0, kMaxWordSize);
-    }
+    std::string_view word() { return words_.word().substr(0, kMaxWordSize); }
 
     static std::nullopt_t expected(const char* choices)
     {
@@ -133,7 +124,7 @@ private:
         return std::nullopt;
     }
 
-    std::string_view rest_;
+    TextScanner words_;
 };
 
 } // namespace

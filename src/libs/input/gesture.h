@@ -1,5 +1,5 @@
-// A gesture is one physical input: a key, a joystick's button, or one direction of an axis or a hat.
-// Key files spell them "key Escape", "joystick 0 button 2", "joystick 0 axis 1 negative" and
+// A gesture is one physical input: a key, a joystick's button, or one direction of an axis or a
+// hat. Key files spell them "key Escape", "joystick 0 button 2", "joystick 0 axis 1 negative" and
 // "joystick 0 hat 0 up".
 
 #pragma once

@@ -122,8 +122,12 @@ std::optional<LINE> ClipLine(const LINE& line, const RECT& clip)
     const double right = clip.right() - 1;
     const double bottom = clip.bottom() - 1;
     const auto sidesOf = [&](End end) {
-        return (end.y > bottom ? Below : end.y < clip.y ? Above : 0) |
-               (end.x > right ? Right : end.x < clip.x ? Left : 0);
+        return (end.y > bottom   ? Below
+                : end.y < clip.y ? Above
+                                 : 0) |
+               (end.x > right    ? Right
+                : end.x < clip.x ? Left
+                                 : 0);
     };
     const auto widened = [](POINT point) { return End{1.0 * point.x, 1.0 * point.y}; };
     const auto truncated = [](End end) {

@@ -175,8 +175,9 @@ bool ZEB_DrawCanvas_Intersect(ZEB_Canvas a, POINT cornerA, ZEB_Canvas b, POINT c
                               const RECT& area)
 {
     return WithCollisionMask(a, area.corner() - cornerA, [&](auto maskA) {
-        return WithCollisionMask(b, area.corner() - cornerB,
-                                 [&](auto maskB) { return MasksMeet(maskA, maskB, area.extent()); });
+        return WithCollisionMask(b, area.corner() - cornerB, [&](auto maskB) {
+            return MasksMeet(maskA, maskB, area.extent());
+        });
     });
 }
 

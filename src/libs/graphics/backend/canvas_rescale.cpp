@@ -38,8 +38,9 @@ ScaledExtent FineExtent(AnchoredCanvas source, AnchoredCanvas mipmap, int scale)
     const auto scaled = [&](int full, int half) {
         return mipmap.canvas ? half * kUnitScale + (full - half) * DetailAt(scale) : full * scale;
     };
-    return {{scaled(source.canvas->w, coarse.width), scaled(source.canvas->h, coarse.height)},
-            {scaled(source.hotSpot.x, mipmap.hotSpot.x), scaled(source.hotSpot.y, mipmap.hotSpot.y)}};
+    return {
+        {scaled(source.canvas->w, coarse.width), scaled(source.canvas->h, coarse.height)},
+        {scaled(source.hotSpot.x, mipmap.hotSpot.x), scaled(source.hotSpot.y, mipmap.hotSpot.y)}};
 }
 
 /// The size and hot spot that the picture gets, unless it does not fit the target.
@@ -76,7 +77,8 @@ void CopyNearest(ZEB_Canvas source, ZEB_Canvas target, EXTENT size)
 }
 
 /// The grid that maps the hot spots onto each other.
-Grid AnchoredGrid(AnchoredCanvas source, POINT scaledHotSpot, std::int64_t stepX, std::int64_t stepY)
+Grid AnchoredGrid(AnchoredCanvas source, POINT scaledHotSpot, std::int64_t stepX,
+                  std::int64_t stepY)
 {
     return {{source.hotSpot.x * kOnePixel - stepX * scaledHotSpot.x, stepX},
             {source.hotSpot.y * kOnePixel - stepY * scaledHotSpot.y, stepY}};
@@ -165,7 +167,8 @@ public:
             return static_cast<int>(normalises ? sum * kReciprocals[solidWeight] >> kReciprocalBits
                                                : sum);
         };
-        return {channel(kRedLane), channel(kGreenLane), channel(kBlueLane), static_cast<int>(alpha)};
+        return {channel(kRedLane), channel(kGreenLane), channel(kBlueLane),
+                static_cast<int>(alpha)};
     }
 
 private:
@@ -191,7 +194,8 @@ private:
         std::vector<Tap> taps(std::max(count, 0));
         for (int i = 0; i < count; ++i) {
             const std::int64_t position = sampling.at(i);
-            const auto index = std::clamp<std::int64_t>(position >> kFractionBits, -kBorder, length);
+            const auto index =
+                std::clamp<std::int64_t>(position >> kFractionBits, -kBorder, length);
             taps[i] = {static_cast<int>(index + kBorder) * stride,
                        static_cast<unsigned>(position >> 8 & 0xFF)};
         }
@@ -237,7 +241,9 @@ void Resample(ZEB_Canvas target, EXTENT size, const SampleAt& sampleAt)
 template <bool normalised>
 Sample BlendLevels(Sample coarse, Sample fine, int detail)
 {
-    const auto blend = [](int from, int to, int weight) { return from + (weight * (to - from) >> 8); };
+    const auto blend = [](int from, int to, int weight) {
+        return from + (weight * (to - from) >> 8);
+    };
     // A level that is transparent here has no colour to give.
     int colorDetail = detail;
     if (normalised && (coarse.alpha == 0 || fine.alpha == 0))
@@ -328,8 +334,9 @@ std::optional<ScaledExtent> ZEB_DrawCanvas_Rescale_Trilinear(AnchoredCanvas sour
                                                              ZEB_Canvas target, int scale)
 {
     if (ZEB_DrawCanvas_IsPaletted(mipmap.canvas) && !ZEB_DrawCanvas_IsPaletted(source.canvas)) {
-        log_add(LogLevel::Warning,
-                "ZEB_DrawCanvas_Rescale_Trilinear: Mipmap is paletted, but source is not! Failing.");
+        log_add(
+            LogLevel::Warning,
+            "ZEB_DrawCanvas_Rescale_Trilinear: Mipmap is paletted, but source is not! Failing.");
         return std::nullopt;
     }
     if (!IsReadable(source.canvas) || !IsReadable(mipmap.canvas) || !Is32Bit(target)) {
@@ -340,7 +347,8 @@ std::optional<ScaledExtent> ZEB_DrawCanvas_Rescale_Trilinear(AnchoredCanvas sour
                 mipmap.canvas->format->BitsPerPixel);
         return std::nullopt;
     }
-    const auto scaled = FitToTarget("Trilinear", source, mipmap, target, scale, ScaleMode::Trilinear);
+    const auto scaled =
+        FitToTarget("Trilinear", source, mipmap, target, scale, ScaleMode::Trilinear);
     if (!scaled)
         return std::nullopt;
 

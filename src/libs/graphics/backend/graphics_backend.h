@@ -1,4 +1,5 @@
-// What the display asks of its two drivers: to open a window, and to build frames in it from layers.
+// What the display asks of its two drivers: to open a window, and to build frames in it from
+// layers.
 
 #pragma once
 

@@ -30,8 +30,8 @@ bool AttemptColorDepth(const VideoMode& mode, int depth)
     const Uint32 flags = SDL_OPENGL | SDL_ANYFORMAT | (mode.flags.fullScreen ? SDL_FULLSCREEN : 0);
     const SDL_Surface* video = SDL_SetVideoMode(width, height, depth, flags);
     if (!video) {
-        log_add(LogLevel::Error, "Couldn't set OpenGL %ix%ix%i video mode: %s", width, height, depth,
-                SDL_GetError());
+        log_add(LogLevel::Error, "Couldn't set OpenGL %ix%ix%i video mode: %s", width, height,
+                depth, SDL_GetError());
         return false;
     }
     log_add(LogLevel::Info, "Set the resolution to: %ix%ix%i (surface reports %ix%ix%i)", width,

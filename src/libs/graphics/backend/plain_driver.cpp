@@ -16,7 +16,8 @@ ZEB_PixelFormat CalcAlphaFormat(const SDL_PixelFormat& video)
     constexpr ZEB_PixelFormat kFallback{0, 8, 16, 24};
     const int depth = video.BitsPerPixel;
     const bool isHighColor = depth == 15 || depth == 16;
-    const bool hasByteChannels = depth >= 24 && (video.Rshift | video.Gshift | video.Bshift) % 8 == 0;
+    const bool hasByteChannels =
+        depth >= 24 && (video.Rshift | video.Gshift | video.Bshift) % 8 == 0;
     if (!isHighColor && !hasByteChannels)
         return kFallback;
 
