@@ -14,6 +14,7 @@ pkg_check_modules(MIKMOD REQUIRED IMPORTED_TARGET libmikmod)
 # Only the content builder draws with these.
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
 if(ORVANTA_TESTS)
     pkg_check_modules(GTEST REQUIRED IMPORTED_TARGET gmock_main)
