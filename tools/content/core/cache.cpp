@@ -37,7 +37,7 @@ std::optional<Product> Cache::fetch(const Catalogue& catalogue, const std::strin
     if (ReadText(reader) != edition_)
         return std::nullopt;
 
-    Product product{.pack = ReadText(reader)};
+    Product product{.delivery = Delivery{reader.u8()}, .pack = ReadText(reader)};
     for (const auto table : kTables) {
         for (std::uint32_t count = reader.u32(); count > 0 && reader.ok(); --count) {
             const std::string key = ReadText(reader);
@@ -56,6 +56,7 @@ void Cache::store(const std::string& name, const Product& product) const
 {
     ByteWriter writer;
     WriteText(writer, edition_);
+    writer.u8(static_cast<std::uint8_t>(product.delivery));
     WriteText(writer, product.pack);
     for (const auto table : kTables) {
         writer.u32(static_cast<std::uint32_t>((product.*table).size()));

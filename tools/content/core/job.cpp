@@ -9,6 +9,15 @@ namespace {
 /// Tells the name of an asset from the path of a file, among a product's inputs.
 constexpr char kAssetMark = '@';
 
+/// Leaves out the lines that any asset may have, so that no kind need know them.
+Statement WithoutDelivery(Statement asset)
+{
+    std::erase_if(asset.body, [](const Statement& line) {
+        return line.keyword == "pack" || line.keyword == "unlisted" || line.keyword == "internal";
+    });
+    return asset;
+}
+
 } // namespace
 
 std::string InputDigest(const Catalogue& catalogue, const std::string& input)
@@ -21,11 +30,15 @@ std::string InputDigest(const Catalogue& catalogue, const std::string& input)
     return bytes ? std::to_string(Digest(*bytes)) : "";
 }
 
-Job::Job(const Catalogue& catalogue, const Statement& asset) : catalogue_(catalogue), asset_(asset)
+Job::Job(const Catalogue& catalogue, const Statement& asset)
+    : catalogue_(catalogue), asset_(WithoutDelivery(asset))
 {
     if (const Statement* pack = asset.find("pack"))
         product_.pack = pack->word(0);
-    std::erase_if(asset_.body, [](const Statement& line) { return line.keyword == "pack"; });
+    if (asset.find("unlisted"))
+        product_.delivery = Delivery::Unlisted;
+    if (asset.find("internal"))
+        product_.delivery = Delivery::Internal;
 }
 
 const std::string& Job::read(const std::string& path)
@@ -44,9 +57,10 @@ const Statement& Job::use(std::string_view name, const Statement& user)
     const auto found = catalogue_.find(name);
     if (found == catalogue_.end())
         user.fail("there is no asset '" + std::string(name) + "'");
-    if (std::string& digest = product_.inputs[kAssetMark + found->first]; digest.empty())
-        digest = std::to_string(found->second.digest());
-    return found->second;
+    return once(found->first, [&] {
+        product_.inputs[kAssetMark + found->first] = std::to_string(found->second.digest());
+        return WithoutDelivery(found->second);
+    });
 }
 
 void Job::noteFile(const std::string& path)

@@ -22,8 +22,16 @@ namespace ovn::content {
 /// Every asset by its name, which is the first word of its statement.
 using Catalogue = std::map<std::string, Statement, std::less<>>;
 
+/// How much of a product goes into the content.
+enum class Delivery : std::uint8_t {
+    Whole,
+    Unlisted, ///< The files but no keys: slide shows name what they use by path.
+    Internal, ///< Nothing: the asset only serves others.
+};
+
 /// What a job made, and what from.
 struct Product {
+    Delivery delivery = Delivery::Whole;
     std::string pack;                          ///< The add-on; empty for the base package.
     std::map<std::string, std::string> files;  ///< Bytes by path from the content root.
     std::map<std::string, std::string> keys;   ///< "TYPE:descriptor" by resource key.

@@ -84,6 +84,8 @@ std::map<std::string, Pack> SortIntoPacks(const std::vector<Product>& products)
     std::map<std::string, Pack> packs = {{"", {}}, {kRequiredPack, {}}};
     std::set<std::string> keys;
     for (const Product& product : products) {
+        if (product.delivery == Delivery::Internal)
+            continue;
         Pack& pack = packs[product.pack];
         const std::string mountPoint = MountPoint(product.pack);
         for (const auto& [path, bytes] : product.files) {
@@ -91,6 +93,8 @@ std::map<std::string, Pack> SortIntoPacks(const std::vector<Product>& products)
             if (!pack.members.emplace(path.substr(start), bytes).second)
                 throw ContentError("two assets make the file " + path);
         }
+        if (product.delivery == Delivery::Unlisted)
+            continue;
         for (const auto& [key, value] : product.keys) {
             if (!keys.insert(key).second)
                 throw ContentError("two assets define the key " + key);

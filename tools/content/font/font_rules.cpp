@@ -48,9 +48,8 @@ void Slant(Font& font, Job&, const Statement& rule)
     const int rows = rule.integer(0);
     if (rows == 0)
         rule.fail("a slant needs a number of rows");
-    RedrawPixels(font, 4, [&](const Image& glyph, int x, int y) {
-        return Inked(glyph, x + y / rows, y);
-    });
+    RedrawPixels(font, 4,
+                 [&](const Image& glyph, int x, int y) { return Inked(glyph, x + y / rows, y); });
 }
 
 /// `serifs`: gives upright stems feet, and tall ones a flag.
@@ -91,9 +90,10 @@ void Heighten(Font& font, Job&, const Statement& rule)
     });
 }
 
-/// `square`: fills in the rounded corners.
+/// `square`: fills in the rounded corners, except those that tell one character from another.
 void Square(Font& font, Job&, const Statement&)
 {
+    const Font round = font;
     RedrawPixels(font, 0, [](const Image& glyph, int x, int y) {
         const auto corner = [&](int dx, int dy) {
             return Inked(glyph, x + dx, y) && Inked(glyph, x + 2 * dx, y) &&
@@ -103,6 +103,8 @@ void Square(Font& font, Job&, const Statement&)
         return Inked(glyph, x, y) || corner(1, 1) || corner(-1, 1) || corner(1, -1) ||
                corner(-1, -1);
     });
+    for (const char32_t character : std::u32string_view(U"BDSZz025&"))
+        font.glyphs[character] = round.glyphs.at(character);
 }
 
 /// `bounce N`: lifts about one letter in N off the baseline.

@@ -36,7 +36,8 @@ void CycleEntries(Easel& easel, const Statement& step)
     const std::vector<int> entries = step.toIntegers(step.word(0));
     const Image before = easel.image;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        easel.image.set(entries[(i + step.integer(1)) % entries.size()], 0, before.at(entries[i], 0));
+        easel.image.set(entries[(i + step.integer(1)) % entries.size()], 0,
+                        before.at(entries[i], 0));
 }
 
 /// The palette only names colours for other assets.

@@ -55,7 +55,8 @@ Image Label(Job& job, const std::string& text)
                       kLabelColour);
 }
 
-void ShowPicture(Page& page, Job& job, const std::vector<Image>& frames, const SheetOptions& options)
+void ShowPicture(Page& page, Job& job, const std::vector<Image>& frames,
+                 const SheetOptions& options)
 {
     for (int index = 0; index < std::ssize(frames); ++index) {
         if (!options.frames.empty() &&

@@ -70,8 +70,8 @@ void AddBevel(Easel& easel, const Statement& step)
     const int shade = Amount(step.number("shade", 0.4));
     const Image flat = easel.image;
     easel.image.forEach([&](int x, int y, COLOR& pixel) {
-        const int slope = flat.at(x + 1, y).a + flat.at(x, y + 1).a - flat.at(x - 1, y).a -
-                          flat.at(x, y - 1).a;
+        const int slope =
+            flat.at(x + 1, y).a + flat.at(x, y + 1).a - flat.at(x - 1, y).a - flat.at(x, y - 1).a;
         const int amount = std::min(kFull, std::abs(slope)) * (slope > 0 ? light : shade) / kFull;
         pixel = WithAlpha(Mix(pixel, slope > 0 ? kWhite : kBlack, amount), pixel.a);
     });

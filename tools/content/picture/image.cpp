@@ -46,7 +46,9 @@ COLOR Over(COLOR below, COLOR above)
 
 COLOR Blended(COLOR below, COLOR above, Blend blend)
 {
-    const auto tinted = [&](COLOR result) { return WithAlpha(Mix(below, result, above.a), below.a); };
+    const auto tinted = [&](COLOR result) {
+        return WithAlpha(Mix(below, result, above.a), below.a);
+    };
     const auto sum = [&](int a, int b) { return std::min(kFull, a + Scaled(b, above.a)); };
     switch (blend) {
     case Blend::Over:
@@ -82,8 +84,9 @@ RECT PlacedBounds(const RECT& box, int density, const Placement& placement)
                         std::abs(high / double(density) - pivot)) *
                scale;
     };
-    const double reach = std::hypot(farthest(box.x, box.right(), placement.pivotX, placement.scaleX),
-                                    farthest(box.y, box.bottom(), placement.pivotY, placement.scaleY));
+    const double reach =
+        std::hypot(farthest(box.x, box.right(), placement.pivotX, placement.scaleX),
+                   farthest(box.y, box.bottom(), placement.pivotY, placement.scaleY));
     const POINT centre{static_cast<int>(placement.pivotX + placement.offsetX),
                        static_cast<int>(placement.pivotY + placement.offsetY)};
     return MakeRect(centre, {}).grownBy(static_cast<int>(reach) + 3);
@@ -236,8 +239,9 @@ Image Placed(const Image& source, int density, const Placement& placement)
             for (int column = 1; column < kEighths; column += 2) {
                 const std::int64_t dx = x * kEighths + column - centreX;
                 const std::int64_t dy = y * kEighths + row - centreY;
-                average.add(source.at(FloorDivide(uByX * dx + uByY * dy + pivotU, kOne * kEighths),
-                                      FloorDivide(vByX * dx + vByY * dy + pivotV, kOne * kEighths)));
+                average.add(
+                    source.at(FloorDivide(uByX * dx + uByY * dy + pivotU, kOne * kEighths),
+                              FloorDivide(vByX * dx + vByY * dy + pivotV, kOne * kEighths)));
             }
         }
         pixel = average.result();

@@ -86,7 +86,10 @@ void PaintCopy(Easel& easel, const Statement& step)
         const Easel& copy = easel.job.once(step.word(0) + " " + step.word(1),
                                            [&] { return PaintFrame(easel.job, picture, frame); });
         easel.inexact |= copy.inexact;
-        easel.put(Placed(copy.image, 1, PlacementOf(step)), step);
+        const bool onlyMoved = !step.option("rotate") && !step.option("scale");
+        Image image = onlyMoved ? copy.image : Placed(copy.image, 1, PlacementOf(step));
+        image.move(onlyMoved ? PointOption(step, "at") : POINT{});
+        easel.put(std::move(image), step);
         return;
     }
     step.fail("there is no such frame");

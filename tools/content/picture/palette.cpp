@@ -123,7 +123,8 @@ std::size_t ColourMatcher::nearest(COLOR colour)
         const auto closer = [&](COLOR a, COLOR b) {
             return Distance(a, colour) < Distance(b, colour);
         };
-        entry->second = std::min_element(colours_.begin(), colours_.end(), closer) - colours_.begin();
+        entry->second =
+            std::min_element(colours_.begin(), colours_.end(), closer) - colours_.begin();
     }
     return entry->second;
 }

@@ -36,7 +36,8 @@ std::vector<Image> PaintAnimation(Job& job, const Statement& animation, const Im
         cel.allowBody({"change"});
         std::vector<Statement> changes = cel.body;
         changes.push_back({cel.file, cel.line, "change", cel.words, cel.options});
-        cels.push_back(Finished(PaintFrame(job, job.asset(), job.asset().require("frame"), changes)));
+        cels.push_back(
+            Finished(PaintFrame(job, job.asset(), job.asset().require("frame"), changes)));
         if (animation.words.empty())
             rest.forEach([&](int x, int y, COLOR pixel) {
                 if (pixel != cels.back().at(x, y))

@@ -70,12 +70,13 @@ Svg::Svg(std::string name, std::string_view source)
     if (source.find("<text") != source.npos)
         throw ContentError(name_ + ": <text> would use the machine's fonts; use 'caption'");
     GError* error = nullptr;
-    document_->handle.reset(rsvg_handle_new_from_data(AsBytes(source).data(), source.size(), &error));
+    document_->handle.reset(
+        rsvg_handle_new_from_data(AsBytes(source).data(), source.size(), &error));
     if (!document_->handle)
         Fail(name_, error);
     gboolean hasView = false;
-    rsvg_handle_get_intrinsic_dimensions(document_->handle.get(), nullptr, nullptr, nullptr, nullptr,
-                                         &hasView, &document_->view);
+    rsvg_handle_get_intrinsic_dimensions(document_->handle.get(), nullptr, nullptr, nullptr,
+                                         nullptr, &hasView, &document_->view);
     if (!hasView)
         throw ContentError(name_ + ": needs a viewBox");
 }
@@ -100,7 +101,8 @@ Image Svg::render(const std::string& id, const Placement& placement) const
     cairo_transform(pen.get(), &matrix);
     GError* error = nullptr;
     if (!rsvg_handle_render_layer(document_->handle.get(), pen.get(),
-                                  id.empty() ? nullptr : reference.c_str(), &document_->view, &error))
+                                  id.empty() ? nullptr : reference.c_str(), &document_->view,
+                                  &error))
         Fail(name_, error);
     cairo_surface_finish(surface.get());
 

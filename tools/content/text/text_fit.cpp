@@ -9,11 +9,12 @@ namespace {
 void CheckWidth(const Font& font, std::string_view text, int limit, const Statement& where)
 {
     if (const int width = font.width(text, where); width > limit)
-        where.fail("'" + std::string(text) + "' is " + std::to_string(width) +
-                   " pixels wide, of " + std::to_string(limit));
+        where.fail("'" + std::string(text) + "' is " + std::to_string(width) + " pixels wide, of " +
+                   std::to_string(limit));
 }
 
-/// How many lines `text` takes when it is broken at spaces, as the game does, to stay below `limit`.
+/// How many lines `text` takes when it is broken at spaces, as the game does, to stay below
+/// `limit`.
 int WrappedLines(const Font& font, std::string_view text, int limit, const Statement& where)
 {
     int lines = 1;
