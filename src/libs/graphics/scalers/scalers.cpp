@@ -1,26 +1,77 @@
 #include "libs/graphics/scalers/scalers.h"
 
-#include "libs/graphics/backend/canvas_pixels.h"
+#include "libs/graphics/backend/pixel_quad.h"
+#include "libs/graphics/scalers/scaler_tables.h"
+#include "libs/log/log.h"
+
+#include <SDL_cpuinfo.h>
 
 namespace ovn {
 namespace {
 
-RECT Scale_Nearest(ZEB_Canvas source, ZEB_Canvas target, const RECT& changed)
+struct Scale_PlatDef {
+    ScalePlatform platform;
+    bool (*isAvailable)();
+    /// Null where the portable scalers stand in.
+    Scale_Func (*function)(Scaler scaler);
+    const char* announcement;
+};
+
+/// In order of preference.
+constexpr Scale_PlatDef Scale_PlatDefs[] = {
+#ifdef __SSE__
+    {.platform = ScalePlatform::Sse,
+     .isAvailable = [] { return SDL_HasSSE() || SDL_HasMMXExt(); },
+     .function = Scale_SSE_Function,
+     .announcement = "Screen scalers are using SSE/MMX-Ext/MMX code"},
+    {.platform = ScalePlatform::ThreeDNow,
+     .isAvailable = [] { return SDL_Has3DNow() == SDL_TRUE; },
+     .function = Scale_3DNow_Function,
+     .announcement = "Screen scalers are using 3DNow/MMX code"},
+    {.platform = ScalePlatform::Mmx,
+     .isAvailable = [] { return SDL_HasMMX() == SDL_TRUE; },
+     .function = Scale_MMX_Function,
+     .announcement = "Screen scalers are using MMX code"},
+#endif
+    {.platform = ScalePlatform::Detect,
+     .isAvailable = [] { return SDL_HasAltiVec() == SDL_TRUE; },
+     .announcement = "Screen scalers would use AltiVec code if someone actually wrote it"},
+};
+
+/// The one that the player asked for if it can run, or else the best that can.
+const Scale_PlatDef* ChoosePlatform()
 {
-    for (int y = changed.y; y < changed.bottom(); ++y) {
-        for (int x = 2 * changed.x; x < 2 * changed.right(); ++x) {
-            RowOf<Pixel>(target, 2 * y)[x] = RowOf<Pixel>(target, 2 * y + 1)[x] =
-                RowOf<Pixel>(source, y)[x / 2];
-        }
+    if (force_platform == ScalePlatform::Portable)
+        return nullptr;
+    const Scale_PlatDef* best = nullptr;
+    for (const Scale_PlatDef& candidate : Scale_PlatDefs) {
+        if (candidate.isAvailable() && (!best || candidate.platform == force_platform))
+            best = &candidate;
     }
-    return changed;
+    return best;
+}
+
+void AnnouncePortableCode(ZEB_PixelFormat format)
+{
+    // The usual orders all have green between red and blue.
+    if (format.redShift + format.blueShift == 2 * format.greenShift)
+        return log_add(LogLevel::Info, "Screen scalers are using optimized C code");
+    log_add(LogLevel::Warning, "Scale_PrepPlatform(): unknown masks (Red %08x, Blue %08x)",
+            kChannelMask << format.redShift, kChannelMask << format.blueShift);
+    log_add(LogLevel::Info, "Screen scalers are using slow generic C code");
 }
 
 } // namespace
 
-Scale_Func Scale_PrepPlatform(Scaler, ZEB_PixelFormat)
+Scale_Func Scale_PrepPlatform(Scaler scaler, ZEB_PixelFormat format)
 {
-    return Scale_Nearest;
+    if (const Scale_PlatDef* platform = ChoosePlatform()) {
+        log_add(LogLevel::Info, "%s", platform->announcement);
+        if (platform->function)
+            return platform->function(scaler);
+    }
+    AnnouncePortableCode(format);
+    return Scale_C_Function(scaler);
 }
 
 } // namespace ovn
