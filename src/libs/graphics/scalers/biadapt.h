@@ -11,8 +11,8 @@ namespace ovn {
 inline constexpr POINT kBlockRing[] = {{0, -1}, {1, -1}, {2, 0},  {2, 1},
                                        {1, 2},  {0, 2},  {-1, 1}, {-1, 0}};
 
-/// Where two diagonals cross, the colour that is scarcer around them is the line and wins. `lead` is
-/// by how many votes `own` is the more common.
+/// Where two diagonals cross, the colour that is scarcer around them is the line and wins. `lead`
+/// is by how many votes `own` is the more common.
 template <typename Pixels, typename Votes>
 Pixels ScarcerColor(Pixels own, Pixels other, Votes lead)
 {

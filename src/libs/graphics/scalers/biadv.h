@@ -1,5 +1,5 @@
-// The advanced adaptive scaler: the adaptive one with likeness in place of equality, and with an eye
-// for thin slanting lines.
+// The advanced adaptive scaler: the adaptive one with likeness in place of equality, and with an
+// eye for thin slanting lines.
 
 #pragma once
 
@@ -100,7 +100,8 @@ private:
             return {own, own, own, around.pixel(1, 1) == own ? own : Average(own, own)};
 
         const Side down =
-            side<kOwnFallingLine, kOwnRisingLine, kLowerFallingLine, kLowerRisingLine>(around, 0, 1);
+            side<kOwnFallingLine, kOwnRisingLine, kLowerFallingLine, kLowerRisingLine>(around, 0,
+                                                                                       1);
         const Side across =
             side<kOwnRisingLine.transposed(), kOwnFallingLine.transposed(),
                  kLowerRisingLine.transposed(), kLowerFallingLine.transposed()>(around, 1, 0);

@@ -67,7 +67,8 @@ private:
     static Quad output(const Neighbourhood& around, int i, int j, Quad rules)
     {
         const auto ifDiffering = [&](int column, int row, Pixel test) {
-            return std::bit_cast<Quad>(excess(around.keys(column, 0), around.keys(0, row)) != 0) & test;
+            return std::bit_cast<Quad>(excess(around.keys(column, 0), around.keys(0, row)) != 0) &
+                   test;
         };
         const Quad passed = ifDiffering(i, j, hq::kTestsOwnCorner) |
                             ifDiffering(-i, j, hq::kTestsCornerAcross) |

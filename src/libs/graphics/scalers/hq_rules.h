@@ -29,9 +29,9 @@ inline constexpr int kAddendShift = 11;
 /// A rule has its mix for when two neighbours are alike in the low bits, its mix for when they
 /// differ above that, and on top which two they are.
 inline constexpr int kDifferingMixShift = 13;
-inline constexpr std::uint32_t kTestsOwnCorner = 1U << 26;   ///< Above and left.
+inline constexpr std::uint32_t kTestsOwnCorner = 1U << 26;    ///< Above and left.
 inline constexpr std::uint32_t kTestsCornerAcross = 1U << 27; ///< Above and right.
-inline constexpr std::uint32_t kTestsCornerBelow = 1U << 28; ///< Left and below.
+inline constexpr std::uint32_t kTestsCornerBelow = 1U << 28;  ///< Left and below.
 
 /// By case, the rules of the four outputs in reading order.
 extern const std::array<std::array<std::uint32_t, 4>, 256> kRules;

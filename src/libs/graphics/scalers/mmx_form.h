@@ -56,7 +56,10 @@ protected:
 
 private:
     /// A pixel's bytes as four 16-bit lanes.
-    static __m64 widened(Pixel pixel) { return _mm_unpacklo_pi8(loaded(pixel), _mm_setzero_si64()); }
+    static __m64 widened(Pixel pixel)
+    {
+        return _mm_unpacklo_pi8(loaded(pixel), _mm_setzero_si64());
+    }
 
     /// Each weight in the lane of its channel.
     static __m64 inLanes(ChannelWeights weights, ZEB_PixelFormat format)

@@ -62,7 +62,10 @@ public:
     {
     }
 
-    [[nodiscard]] const Pixel& pixel(int i, int j) const { return rows_[j + 1]->pixels[index_ + i]; }
+    [[nodiscard]] const Pixel& pixel(int i, int j) const
+    {
+        return rows_[j + 1]->pixels[index_ + i];
+    }
     [[nodiscard]] const Pixel& key(int i, int j) const { return rows_[j + 1]->keys[index_ + i]; }
 
     // The same for this pixel and the next three.
@@ -104,7 +107,8 @@ private:
 };
 
 template <typename Form, typename Filter>
-void LoadWindowRow(const Filter& filter, ZEB_Canvas source, const RECT& strip, int y, WindowRow& row)
+void LoadWindowRow(const Filter& filter, ZEB_Canvas source, const RECT& strip, int y,
+                   WindowRow& row)
 {
     const auto sourceRow = [source](int at) {
         return RowOf<const Pixel>(source, std::clamp(at, 0, source->h - 1));

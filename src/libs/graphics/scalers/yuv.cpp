@@ -14,8 +14,9 @@ YuvTable BuildYuvTable()
             return bits << 3 | bits >> 3;
         };
         const auto component = [&](const ChannelWeights& weights) {
-            const int sum = weights.applyTo(channel(kRgb15Weights.red), channel(kRgb15Weights.green),
-                                            channel(kRgb15Weights.blue));
+            const int sum =
+                weights.applyTo(channel(kRgb15Weights.red), channel(kRgb15Weights.green),
+                                channel(kRgb15Weights.blue));
             return sum >> (kDoubledYuvShift + 1);
         };
         table[index] = component(kYWeights) << 16 | (component(kUWeights) + kChromaOffset) << 8 |
