@@ -52,4 +52,7 @@ void SetMusicVolume(int volume);
 /// Moves the volume to `target` over `ticks`, and returns the time by which it has arrived.
 TimeCount FadeMusic(int target, int ticks);
 
+/// For the stream task: sets the volume that a running fade has reached.
+void StepMusicFade();
+
 } // namespace ovn
