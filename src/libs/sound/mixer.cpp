@@ -209,7 +209,8 @@ void mixer_MixChannels(std::span<std::int16_t> output)
             if (IsPlaying(source))
                 MixSource(*source, sums);
         }
-        std::ranges::transform(sums, output.begin(), [](float sum) { return ClipSample(static_cast<int>(sum)); });
+        std::ranges::transform(sums, output.begin(),
+                               [](float sum) { return ClipSample(static_cast<int>(sum)); });
         output = output.subspan(sums.size());
     }
 }

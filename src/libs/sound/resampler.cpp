@@ -54,7 +54,8 @@ template <Interpolation kKind, std::ptrdiff_t kChannels>
 void Gather(Taps& taps, std::size_t count, MixRun& run)
 {
     for (std::size_t i = 0; i < count; i += kChannels, run.position += run.step) {
-        const std::int16_t* frame = run.firstFrame + (run.position >> kWaveFractionBits) * kChannels;
+        const std::int16_t* frame =
+            run.firstFrame + (run.position >> kWaveFractionBits) * kChannels;
         const auto copyFrame = [&](auto& tap, std::ptrdiff_t offset) {
             std::memcpy(&tap[i], frame + offset * kChannels, kChannels * sizeof *frame);
         };

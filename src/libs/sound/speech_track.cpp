@@ -105,7 +105,8 @@ void SpeechTrack::addClips(std::span<const std::string_view> clips, std::string_
     for (std::size_t i = 0; i < clips.size() && loaded < kMaxShortClips; ++i) {
         const std::string name(clips[i]);
         auto decoder = SoundDecoder_Load(
-            contentDir, name, {.bufferSize = kShortClipBufferSize, .runTimeMs = kShortClipRunTimeMs});
+            contentDir, name,
+            {.bufferSize = kShortClipBufferSize, .runTimeMs = kShortClipRunTimeMs});
         if (!decoder) {
             log_add(LogLevel::Warning, "SpliceMultiTrack(): couldn't load %s\n", name.c_str());
             continue;

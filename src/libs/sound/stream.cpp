@@ -142,8 +142,9 @@ void SeekStream(SoundSource& source, std::uint32_t positionMs)
         return;
     SoundDecoder& decoder = *source.sample->decoder;
     decoder.seek(positionMs);
-    PlayStream(*source.sample, source,
-               {.looping = decoder.isLooping(), .scope = source.scope.has_value(), .rewind = false});
+    PlayStream(
+        *source.sample, source,
+        {.looping = decoder.isLooping(), .scope = source.scope.has_value(), .rewind = false});
 }
 
 bool ServiceStream(SoundSource& source)

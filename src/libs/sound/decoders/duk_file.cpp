@@ -22,9 +22,8 @@ std::optional<DukRecord> DukFile::record(std::uint32_t index)
 {
     constexpr std::uint64_t kHeadSize = 8;
     ByteReader in = data.fields(offsets_[index], kHeadSize);
-    const DukRecord found{.soundOffset = offsets_[index] + kHeadSize,
-                          .soundSize = in.u32(),
-                          .pictureSize = in.u32()};
+    const DukRecord found{
+        .soundOffset = offsets_[index] + kHeadSize, .soundSize = in.u32(), .pictureSize = in.u32()};
     return in.ok() ? std::optional(found) : std::nullopt;
 }
 

@@ -1,5 +1,5 @@
-// Tracker modules, through libmikmod. The library thinks that it plays to a device; ours is a driver
-// that renders into the decoder's buffer.
+// Tracker modules, through libmikmod. The library thinks that it plays to a device; ours is a
+// driver that renders into the decoder's buffer.
 
 #include "libs/log/log.h"
 #include "libs/sound/decoders/codec.h"
