@@ -23,6 +23,9 @@ inline constexpr int kRetreatNever = 0;
 inline constexpr int kRetreatOnce = 1;
 inline constexpr int kRetreatUnlimited = 2;
 
+inline constexpr int kDefaultRetreatWait = 600;
+inline constexpr std::array<int, 2> kDefaultPlayerControls = {0, 3};
+
 inline AudioDriver snddriver = AudioDriver::MixSdl;
 inline AudioQuality soundflags = AudioQuality::Medium;
 inline bool opt3doMusic = true;
@@ -39,10 +42,10 @@ inline MeleeScale optMeleeScale = MeleeScale::Smooth;
 
 inline int opt_reticles = 1; ///< On unless 0.
 inline int opt_retreat = kRetreatNever;
-inline int opt_retreat_wait = 600; ///< Battle frames before a ship may retreat.
+inline int opt_retreat_wait = kDefaultRetreatWait; ///< Battle frames before a ship may retreat.
 
 /// The key template that each side flies with.
-inline std::array<int, 2> PlayerControls = {0, 3};
+inline std::array<int, 2> PlayerControls = kDefaultPlayerControls;
 
 /// The packs named with --addon.
 inline std::vector<std::string> optAddons;

@@ -1,0 +1,23 @@
+#include "game/shell/panels.h"
+
+namespace ovn {
+
+SavedArea SaveContextFrame(std::optional<RECT> area)
+{
+    return {area ? area->corner() : POINT{}, CopyContextRect(area)};
+}
+
+void DrawVantrelBox(const RECT& box, const Bevel& bevel, std::optional<COLOR> fill)
+{
+    for (int inset = 0; inset < bevel.width; ++inset) {
+        const RECT ring = box.grownBy(-inset);
+        DrawFilledRectangle({ring.x, ring.y, ring.width, 1}, bevel.topLeft);
+        DrawFilledRectangle({ring.x, ring.y, 1, ring.height}, bevel.topLeft);
+        DrawFilledRectangle({ring.right() - 1, ring.y + 1, 1, ring.height - 1}, bevel.bottomRight);
+        DrawFilledRectangle({ring.x, ring.bottom() - 1, ring.width, 1}, bevel.bottomRight);
+    }
+    if (fill)
+        DrawFilledRectangle(box.grownBy(bevel.width == 0 ? -2 : -bevel.width), *fill);
+}
+
+} // namespace ovn
