@@ -126,4 +126,9 @@ std::string HostTemporaryName()
     return "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp";
 }
 
+bool HostIsTerminal(std::FILE* stream)
+{
+    return isatty(fileno(stream)) != 0;
+}
+
 } // namespace ovn

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -54,5 +55,7 @@ bool HostRename(const std::string& from, const std::string& to);
 
 /// A hidden file name that no other thread or running program is given.
 std::string HostTemporaryName();
+
+bool HostIsTerminal(std::FILE* stream);
 
 } // namespace ovn
