@@ -1,8 +1,8 @@
 // Reads the input as a settings or index file. Every plain value must survive being written out.
 
+#include "libs/resource/resource_index.h"
 #include "libs/bytes/byte_order.h"
 #include "libs/resource/property_file.h"
-#include "libs/resource/resource_index.h"
 
 #include <cstdlib>
 

@@ -34,7 +34,7 @@ private:
     void halveFrequencies();
     void count(unsigned symbol);
 
-    std::array<Node, kNodeCount> nodes_; ///< Always in order of frequency.
+    std::array<Node, kNodeCount> nodes_;                        ///< Always in order of frequency.
     std::array<unsigned, kNodeCount + kSymbolCount> parents_{}; ///< Indexed like Node::child.
 };
 

@@ -93,7 +93,8 @@ bool ListDirectories(Shell& shell, Arguments paths)
 {
     if (paths.empty())
         return ListOne(shell, "");
-    return std::ranges::all_of(paths, [&](const std::string& path) { return ListOne(shell, path); });
+    return std::ranges::all_of(paths,
+                               [&](const std::string& path) { return ListOne(shell, path); });
 }
 
 bool Memory(Shell& shell, Arguments /*none*/)

@@ -63,7 +63,7 @@ TEST(LzStream, RoundTripsInOddPiecesThroughMemoryAndFiles)
     }
 }
 
-// The expected bytes here and below come from a second coder, written apart from this one.
+// The expected bytes here and below come from a second coder that shares no code with this one.
 TEST(LzStream, LiteralsHaveTheCodesThatSavedGamesRelyOn)
 {
     EXPECT_THAT(LzCompress(AsBytes("A")), testing::ElementsAre(1, 0, 0, 0, 0x25));

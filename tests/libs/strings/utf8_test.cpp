@@ -10,9 +10,12 @@ namespace {
 TEST(Utf8, CharactersOfEveryLengthGoBothWays)
 {
     const std::vector<std::pair<UniChar, std::string_view>> cases{
-        {0x7F, "\x7F"},           {0x80, "\xC2\x80"},
-        {0x7FF, "\xDF\xBF"},      {0x800, "\xE0\xA0\x80"},
-        {0xD800, "\xED\xA0\x80"}, {0x10000, "\xF0\x90\x80\x80"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0xD800, "\xED\xA0\x80"},
+        {0x10000, "\xF0\x90\x80\x80"},
         {0x1FFFFF, "\xF7\xBF\xBF\xBF"},
     };
     for (auto [character, bytes] : cases) {
