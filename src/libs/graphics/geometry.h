@@ -14,6 +14,8 @@ struct POINT {
     constexpr POINT operator+(POINT other) const { return {x + other.x, y + other.y}; }
     constexpr POINT operator-(POINT other) const { return {x - other.x, y - other.y}; }
     constexpr POINT operator-() const { return {-x, -y}; }
+    constexpr POINT operator*(int factor) const { return {x * factor, y * factor}; }
+    constexpr POINT operator/(int divisor) const { return {x / divisor, y / divisor}; }
     constexpr POINT& operator+=(POINT other) { return *this = *this + other; }
     constexpr POINT& operator-=(POINT other) { return *this = *this - other; }
     constexpr bool operator==(const POINT&) const = default;

@@ -1,0 +1,22 @@
+// Hyperspace and quasispace flight, which is a battle with the flagship as its only ship.
+
+#pragma once
+
+#include "libs/graphics/geometry.h"
+
+namespace ovn {
+
+struct ELEMENT;
+
+// The battle loop calls these at the start and the end of a flight.
+void LoadHyperspace();
+void FreeHyperspace();
+
+/// Moves the flagship through the universe by a frame's scroll. Returns the scroll that was
+/// possible.
+POINT MoveSIS(POINT scroll);
+
+/// The flagship's first frame. True when its arrival is played, false when it flies at once.
+bool hyper_transition(ELEMENT& flagship);
+
+} // namespace ovn
