@@ -39,8 +39,8 @@ ResourceDesc Describe(const std::string& key, std::string_view text)
 
     const std::string typeName(text.substr(0, std::min(colon, kLongestTypeName)));
     const std::string_view descriptor = text.substr(colon + 1);
-    if (auto value = ParseResourceValue(typeName, descriptor))
-        return {.typeName = ResourceValueType(*value), .value = std::move(value)};
+    if (const auto value = ParseResourceValue(typeName, descriptor))
+        return {.typeName = ResourceValueType(*value), .value = value};
 
     const auto& types = CurrentResourceIndex().types;
     if (const auto type = types.find(typeName); type != types.end())
