@@ -12,6 +12,9 @@ struct ELEMENT;
 void LoadHyperspace();
 void FreeHyperspace();
 
+/// Builds this frame's stars, portal and fleets around the flagship.
+void SeedUniverse();
+
 /// Moves the flagship through the universe by a frame's scroll. Returns the scroll that was
 /// possible.
 POINT MoveSIS(POINT scroll);

@@ -1,5 +1,6 @@
 #include "game/shell/sounds.h"
 
+#include "game/battle/element.h"
 #include "game/shell/channel_chooser.h"
 #include "game/shell/kernel.h"
 #include "game/state/glob_data.h"
@@ -81,7 +82,7 @@ SoundPosition CalcSoundPosition(const ELEMENT* source)
 {
     if (!source)
         return {};
-    const POINT offset = POINT{} - POINT{kSpaceWidth / 2, kSpaceHeight / 2};
+    const POINT offset = source->primitive.origin - POINT{kSpaceWidth / 2, kSpaceHeight / 2};
     return {true, offset.x, offset.y};
 }
 
