@@ -271,7 +271,7 @@ public:
         for (const Option& entry : options) {
             const bool takesArgument = entry.action.takesArgument;
             const int place = static_cast<int>(longOptions_.size());
- const int code = entry.letter ? entry.letter : kFirstLongCode + place;
+            const int code = entry.letter ? entry.letter : kFirstLongCode + place;
             longOptions_.push_back(
                 {entry.name, takesArgument ? required_argument : no_argument, nullptr, code});
             if (entry.letter)

@@ -216,7 +216,8 @@ void prepareSaveDir()
 void prepareShadowAddons(const std::vector<std::string>& addons)
 {
     for (const std::string& name : addons) {
-        if (const auto shadow = uio_openDirRelative(contentDir, "addons/" + name + "/shadow-content")) {
+        if (const auto shadow =
+                uio_openDirRelative(contentDir, "addons/" + name + "/shadow-content")) {
             log_add(LogLevel::Debug, "Mounting shadow content of '%s' addon", name.c_str());
             mountDirZips(*shadow, "/", uio_MountPosition::Above, mounts.content);
         }

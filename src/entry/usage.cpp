@@ -51,18 +51,23 @@ void PrintUsage()
         {"  --stereosfx (enables positional sound effects, currently only for openal)"},
         {"  --safe (start in safe mode)"},
         {"  --reticles=VALUE (reticles in melee; disable, enable)"},
-        {"  --retreat=VALUE (enables retreating in FleetMelee, values are none, once, or unlimited)"},
-        {"  --retreat_wait=SECONDS (number of seconds to wait before allowing a ship to flee in FleetMelee, default is 25)"},
+        {"  --retreat=VALUE (enables retreating in FleetMelee, values are none, once, or "
+         "unlimited)"},
+        {"  --retreat_wait=SECONDS (number of seconds to wait before allowing a ship to flee in "
+         "FleetMelee, default is 25)"},
         {"  --nethostN=HOSTNAME (server to connect to for player N (1=bottom, 2=top)"},
         {"  --netportN=PORT (port to connect to/listen on for player N (1=bottom, 2=top)"},
         {"  --netdelay=FRAMES (number of frames to buffer/delay network input for"},
         {"The following options can take either '3do' or 'pc' as an option:"},
         {"  -i, --intro : Intro/ending version (default %s)", NameOf(defaults.intro)},
-        {"  --cscan     : coarse-scan display, pc=text, 3do=hieroglyphs (default %s)", NameOf(defaults.coarseScan)},
+        {"  --cscan     : coarse-scan display, pc=text, 3do=hieroglyphs (default %s)",
+         NameOf(defaults.coarseScan)},
         {"  --menu      : menu type, pc=text, 3do=graphical (default %s)", NameOf(defaults.menu)},
         {"  --font      : font types and colors (default %s)", NameOf(defaults.fonts)},
-        {"  --shield    : slave shield type; pc=static, 3do=throbbing (default %s)", NameOf(defaults.shield)},
-        {"  --scroll    : ff/frev during comm.  pc=per-page, 3do=smooth (default %s)", NameOf(defaults.scrolling)},
+        {"  --shield    : slave shield type; pc=static, 3do=throbbing (default %s)",
+         NameOf(defaults.shield)},
+        {"  --scroll    : ff/frev during comm.  pc=per-page, 3do=smooth (default %s)",
+         NameOf(defaults.scrolling)},
     };
 
     std::FILE* const previous = log_setOutput(stdout);

@@ -1,15 +1,25 @@
 // Empty bodies for the parts of the game that are still to be written.
 
 #include "game/adventure/flagship/flash_rect.h"
+#include "game/adventure/flagship/messages.h"
 #include "game/adventure/game_clock.h"
 #include "game/adventure/game_structures.h"
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/starbase/starbase.h"
-#include "game/adventure/flagship/messages.h"
+#include "game/battle/battle.h"
+#include "game/battle/master_list.h"
+#include "game/battle/space.h"
 #include "game/comm/communication.h"
 #include "game/fleetmelee/melee.h"
 #include "game/planets/solar_system.h"
+#include "game/shell/credits.h"
+#include "game/shell/flash.h"
+#include "game/shell/sequences.h"
+#include "game/shell/setup_menu.h"
+#include "game/ships/designs.h"
 #include "game/state/activity.h"
+#include "libs/video/legacy_video.h"
+#include "libs/video/video_player.h"
 
 namespace ovn {
 
@@ -62,5 +72,50 @@ void ExploreSolarSys()
 }
 
 void Melee() {}
+
+// The battle engine.
+
+void Battle(const std::function<void()>&) {}
+void SetPlayerInputAll() {}
+void ClearPlayerInputAll() {}
+void LoadMasterShipList(const std::function<void()>&) {}
+void FreeMasterShipList() {}
+bool InitSpace()
+{
+    return true;
+}
+bool UninitSpace()
+{
+    return true;
+}
+void InstallCodeResType() {}
+
+// Video.
+
+bool InitVideoPlayer()
+{
+    return true;
+}
+void UninitVideoPlayer() {}
+void InstallVideoResType() {}
+
+// The title, setup, credits and flash effects.
+
+void SplashScreen(const std::function<void(TimeCount)>& meanwhile)
+{
+    if (meanwhile)
+        meanwhile(0);
+}
+void Introduction() {}
+void Victory() {}
+void Credits(OutTakes) {}
+void SetupMenu() {}
+FlashContext::FlashContext(CONTEXT, STAMP) {}
+FlashContext::~FlashContext() = default;
+void FlashContext::start() {}
+void FlashContext::process() {}
+void FlashContext::setPhase(Phase, TimeCount) {}
+void FlashContext::setMergeFactors(const MergeFactors&) {}
+void FlashContext::setOverlay(STAMP) {}
 
 } // namespace ovn

@@ -65,8 +65,8 @@ int PlayInWindow(const TemporaryDirectory& home, const std::string& environment,
         xdotool mousemove 320 240
         xdotool search --name Orvanta windowfocus
         sleep 8
-        xdotool key --delay 300 )" + keys +
-                              "\nwait $game\n");
+        xdotool key --delay 300 )" +
+                              keys + "\nwait $game\n");
     return home.run("env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 640x480x24' sh play.sh");
 }
 

@@ -74,10 +74,7 @@ struct STARSHIP : LINK<STARSHIP> {
     /// Whether any of `controls` is being acted on.
     [[nodiscard]] bool holds(ShipStatus controls) const { return status.has(controls); }
     /// Whether `control` was held in the frame before, too.
-    [[nodiscard]] bool keepsHolding(ShipStatus control) const
-    {
-        return (status & old_status).has(control);
-    }
+    [[nodiscard]] bool keepsHolding(ShipStatus key) const { return (status & old_status).has(key); }
 };
 
 /// The ships of each side.

@@ -1,11 +1,11 @@
 #include "game/shell/activity_loop.h"
 
 #include "game/adventure/flagship/flash_rect.h"
+#include "game/adventure/flagship/messages.h"
 #include "game/adventure/game_clock.h"
 #include "game/adventure/game_structures.h"
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/starbase/starbase.h"
-#include "game/adventure/flagship/messages.h"
 #include "game/battle/battle.h"
 #include "game/comm/communication.h"
 #include "game/planets/solar_system.h"

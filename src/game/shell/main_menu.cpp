@@ -1,12 +1,12 @@
 #include "game/shell/main_menu.h"
 
-#include "game/shell/game_text.h"
 #include "game/adventure/game_structures.h"
 #include "game/battle/starship.h"
 #include "game/fleetmelee/melee.h"
 #include "game/shell/credits.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/flash.h"
+#include "game/shell/game_text.h"
 #include "game/shell/kernel.h"
 #include "game/shell/sequences.h"
 #include "game/shell/setup_menu.h"

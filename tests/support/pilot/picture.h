@@ -14,7 +14,10 @@ class Picture {
 public:
     static Picture ofWindow();
 
-    [[nodiscard]] COLOR at(POINT point) const { return pixels_.at(point.y * size_.width + point.x); }
+    [[nodiscard]] COLOR at(POINT point) const
+    {
+        return pixels_.at(point.y * size_.width + point.x);
+    }
     [[nodiscard]] Picture part(const RECT& area) const;
 
     [[nodiscard]] int count(COLOR color) const;

@@ -1,5 +1,5 @@
-// The pilot plays the real game: its main loop, its threads and its content, in a window that nobody
-// sees and on a virtual clock. The same scenario always gives the same run.
+// The pilot plays the real game: its main loop, its threads and its content, in a window that
+// nobody sees and on a virtual clock. The same scenario always gives the same run.
 //
 //     Pilot pilot;
 //     pilot.choose(MainMenuItem::Setup);
