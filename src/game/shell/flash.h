@@ -72,6 +72,7 @@ private:
     [[nodiscard]] DRAWABLE makeLook(int step) const;
     void enter(Phase phase);
     void draw();
+    /// Saves the area of a started effect, and draws over it.
     void saveArea();
     void restoreArea();
 

@@ -18,6 +18,6 @@ void Victory();
 
 /// Presents a ship of the master list, then brings back the screen. Music, if given, is stopped
 /// for the presentation and started again after it.
-void DoShipSpin(int shipIndex, MUSIC_REF music);
+void DoShipSpin(int shipIndex, Music* music);
 
 } // namespace ovn

@@ -7,6 +7,8 @@
 
 namespace ovn {
 
+struct WIDGET_TEXTENTRY;
+
 struct TEXTENTRY_STATE {
     /// UTF-8.
     std::string text;
@@ -26,5 +28,9 @@ struct TEXTENTRY_STATE {
 
 /// Runs the editor, and returns whether the player accepted the text. It stays edited either way.
 bool DoTextEntry(TEXTENTRY_STATE& entry);
+
+/// Runs the editor on a widget, calling `redraw` to show it. Returns whether the player accepted
+/// the text; if not, the widget has its old one back.
+bool EditTextWidget(WIDGET_TEXTENTRY& widget, const std::function<void()>& redraw);
 
 } // namespace ovn

@@ -48,6 +48,13 @@ public:
         return text_;
     }
 
+    /// What is left after the one character that ended the last word.
+    std::string_view afterSeparator()
+    {
+        take(1);
+        return text_;
+    }
+
     [[nodiscard]] bool atEnd() const { return text_.empty(); }
 
 private:

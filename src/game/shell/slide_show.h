@@ -1,0 +1,12 @@
+// Plays slide scripts, which docs/slides.md describes.
+
+#pragma once
+
+#include "libs/strings/string_table.h"
+
+namespace ovn {
+
+/// Returns when the script ends, the player cancels it or the game is aborted.
+void ShowSlidePresentation(const StringTable& script);
+
+} // namespace ovn
