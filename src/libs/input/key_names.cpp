@@ -1,5 +1,7 @@
 #include "libs/input/key_names.h"
 
+#include "libs/strings/text_scanner.h"
+
 #include <SDL_keysym.h>
 
 #include <algorithm>
@@ -65,11 +67,6 @@ int VControl_name2code(std::string_view name)
             return key.symbol;
     }
     return SDLK_UNKNOWN;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, {}, ToLower, ToLower);
 }
 
 } // namespace ovn

@@ -12,6 +12,4 @@ std::string_view VControl_code2name(int symbol);
 /// Ignores letter case. 0 for a name that no key has.
 int VControl_name2code(std::string_view name);
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b);
-
 } // namespace ovn
