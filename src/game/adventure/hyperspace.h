@@ -15,6 +15,9 @@ void FreeHyperspace();
 /// Builds this frame's stars, portal and fleets around the flagship.
 void SeedUniverse();
 
+/// Frees the pictures that are kept from one flight to the next.
+void FreeHyperData();
+
 /// Moves the flagship through the universe by a frame's scroll. Returns the scroll that was
 /// possible.
 POINT MoveSIS(POINT scroll);
