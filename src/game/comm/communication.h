@@ -8,9 +8,32 @@
 namespace ovn {
 
 enum class Conversation {
-    Videzi, Dared, Commander, Zuz, Zivav, Rorezezu, Zedere, Veroz, Ravuvuzid, Razur, Daz, Rorar,
-    Ozevari, Zivizi, Vidizir, Vudad, ZerizuvevProbe, Doved, Kalvex, Vavezaziz, Roruze, DudoVi,
-    TalkingPet, ZerizuvevHome, KalvexDrone, RorarRebels,
+    Videzi,
+    Dared,
+    Commander,
+    Zuz,
+    Zivav,
+    Rorezezu,
+    Zedere,
+    Veroz,
+    Ravuvuzid,
+    Razur,
+    Daz,
+    Rorar,
+    Ozevari,
+    Zivizi,
+    Vidizir,
+    Vudad,
+    ZerizuvevProbe,
+    Doved,
+    Kalvex,
+    Vavezaziz,
+    Roruze,
+    DudoVi,
+    TalkingPet,
+    ZerizuvevHome,
+    KalvexDrone,
+    RorarRebels,
 };
 
 /// How the conversation screen opens.

@@ -28,7 +28,11 @@ constexpr COLOR kSeeThrough{0, 0, 255};
 
 constexpr int kOutTakeWindowY = 5;
 
-constexpr std::array kOutTakes = {Conversation::Vavezaziz, Conversation::TalkingPet, Conversation::Zuz, Conversation::Razur, Conversation::Ravuvuzid, Conversation::Veroz, Conversation::Roruze, Conversation::Rorezezu, Conversation::Zivav, Conversation::Rorar, Conversation::Zivizi, Conversation::Kalvex, Conversation::Daz, Conversation::DudoVi, Conversation::Videzi};
+constexpr std::array kOutTakes = {
+    Conversation::Vavezaziz, Conversation::TalkingPet, Conversation::Zuz,    Conversation::Razur,
+    Conversation::Ravuvuzid, Conversation::Veroz,      Conversation::Roruze, Conversation::Rorezezu,
+    Conversation::Zivav,     Conversation::Rorar,      Conversation::Zivizi, Conversation::Kalvex,
+    Conversation::Daz,       Conversation::DudoVi,     Conversation::Videzi};
 
 struct SizedFont {
     int size;
