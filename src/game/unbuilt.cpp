@@ -12,10 +12,6 @@
 #include "game/comm/communication.h"
 #include "game/fleetmelee/melee.h"
 #include "game/planets/solar_system.h"
-#include "game/shell/credits.h"
-#include "game/shell/flash.h"
-#include "game/shell/sequences.h"
-#include "game/shell/setup_menu.h"
 #include "game/ships/designs.h"
 #include "game/state/activity.h"
 #include "libs/video/legacy_video.h"
@@ -48,6 +44,8 @@ void FreeGameData() {}
 
 void SeedUniverse() {}
 
+void FreeHyperData() {}
+
 void VisitStarBase() {}
 
 void InstallBombAtEarth() {}
@@ -65,6 +63,8 @@ bool InitCommunication(Conversation)
 }
 
 void RaceCommunication() {}
+
+void SetCommIntroMode(CommIntro, TimeCount) {}
 
 void ExploreSolarSys()
 {
@@ -98,24 +98,30 @@ bool InitVideoPlayer()
 }
 void UninitVideoPlayer() {}
 void InstallVideoResType() {}
-
-// The title, setup, credits and flash effects.
-
-void SplashScreen(const std::function<void(TimeCount)>& meanwhile)
+std::optional<LegacyVideoDesc> LoadLegacyVideoInstance(std::string_view)
 {
-    if (meanwhile)
-        meanwhile(0);
+    return std::nullopt;
 }
-void Introduction() {}
-void Victory() {}
-void Credits(OutTakes) {}
-void SetupMenu() {}
-FlashContext::FlashContext(CONTEXT, STAMP) {}
-FlashContext::~FlashContext() = default;
-void FlashContext::start() {}
-void FlashContext::process() {}
-void FlashContext::setPhase(Phase, TimeCount) {}
-void FlashContext::setMergeFactors(const MergeFactors&) {}
-void FlashContext::setOverlay(STAMP) {}
+LegacyVideoRef PlayLegacyVideo(const LegacyVideoDesc&)
+{
+    return nullptr;
+}
+void StopLegacyVideo::operator()(LegacyVideo*) const {}
+bool PlayingLegacyVideo(const LegacyVideoRef&)
+{
+    return false;
+}
+bool VidProcessFrame()
+{
+    return false;
+}
+std::uint32_t VidGetPosition()
+{
+    return 0;
+}
+bool VidSeek(std::uint32_t)
+{
+    return false;
+}
 
 } // namespace ovn
