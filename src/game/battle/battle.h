@@ -14,6 +14,11 @@ inline std::uint32_t battleFrameCount = 0;
 /// How many ships each side has left, the one that flies included.
 inline std::array<int, kSideCount> battle_counter{};
 
+inline bool BothSidesHaveShips()
+{
+    return battle_counter[0] > 0 && battle_counter[1] > 0;
+}
+
 /// Makes the next battle end at once, as a win for side 0.
 inline bool instantVictory = false;
 
@@ -40,7 +45,7 @@ void EndBattle();
 void BattleSong(bool play);
 void FreeBattleSong();
 
-/// Whether the game thread is in a fight, as opposed to a flight or a star system.
+/// Whether the game is in a fight, as opposed to a flight or a star system.
 bool InCombat();
 
 /// The side that acts first or second where both peers must take their draws in one order.

@@ -6,6 +6,7 @@
 #include "game/battle/angles.h"
 #include "game/battle/arena.h"
 #include "game/battle/counters.h"
+#include "game/battle/dice.h"
 #include "game/battle/flag_set.h"
 #include "game/battle/image_set.h"
 #include "game/battle/velocity.h"
@@ -44,6 +45,9 @@ inline constexpr int kNeutralSide = -1;
 
 /// From this mass on, an element is not moved by collisions and attracts lighter ones.
 inline constexpr int kImmovableMass = 100;
+
+/// A ship that is heavier than this is fleeing, or out of the fight for some other reason.
+inline constexpr int kMaxShipMass = 10;
 
 /// The life span of an element that stays until it is destroyed. With more, shots do it no harm.
 inline constexpr int kNormalLife = 1;

@@ -21,4 +21,7 @@ bool Overlap(const ELEMENT& element);
 /// Whether the element stands neither in a gravity well nor on top of another.
 bool StandsClear(ELEMENT& element);
 
+/// Moves the element to a random place where it does.
+void PlaceAtRandom(ELEMENT& element);
+
 } // namespace ovn

@@ -9,9 +9,6 @@ namespace ovn {
 /// Loads the ship's design and places its element. False when either cannot be had.
 bool spawn_ship(STARSHIP& ship);
 
-/// Moves a ship to a random place that is clear of other things and of gravity.
-void PlaceAtRandom(ELEMENT& ship);
-
 void ship_preprocess(ELEMENT& ship);
 void ship_postprocess(ELEMENT& ship);
 
@@ -37,6 +34,9 @@ void ApplyThrust(ELEMENT& ship, const Thrust& thrust);
 
 /// Delays the turning and thrust of a ship that has been knocked about.
 void Stun(ELEMENT& ship);
+
+/// What is left of the time that a ship must fight before it may escape from FleetMelee.
+std::int64_t FramesUntilRetreat(const STARSHIP& ship);
 
 /// False, with nothing paid, when the ship has too little energy. Any change, even by 0, starts the
 /// wait for regeneration again.

@@ -18,6 +18,11 @@ constexpr int PanelTop(int side)
     return side == 0 ? kScreenHeight / 2 : 0;
 }
 
+constexpr POINT InPanel(POINT point, int top)
+{
+    return {point.x, point.y + top};
+}
+
 /// Draws the box of a ship in battle, or only `area` of it.
 void InitShipStatus(const STARSHIP& ship, std::optional<RECT> area = std::nullopt);
 
@@ -25,10 +30,14 @@ void InitShipStatus(const STARSHIP& ship, std::optional<RECT> area = std::nullop
 void InitShipStatus(const SHIP_INFO& info);
 
 // These draw in the current context, for the box that begins at `top`.
+void FillPanel(int top, COLOR color, std::initializer_list<RECT> rects);
+void DrawPanelNumber(int number, POINT baseline, int top);
 void ClearShipStatus(int top);
 void OutlineShipStatus(int top);
-void DrawBattleCrewAmount(const SHIP_INFO& info, int top);
 void DrawEnergyLabel(int top, bool isLow);
+
+/// Only for a crew that the gauge cannot always show.
+void DrawBattleCrewAmount(const SHIP_INFO& info, int top);
 
 /// Changes the levels in `info`, and moves the gauges with them.
 void DeltaStatistics(SHIP_INFO& info, int top, int crewDelta, int energyDelta);
@@ -44,5 +53,8 @@ void EraseSilhouetteMark(const ELEMENT& ship, const STAMP& mark);
 
 /// Sticks a random frame of `slime` on the silhouette, for one limpet.
 void DrawLimpetMark(const ELEMENT& ship, const ImageSet& slime);
+
+/// The same for each limpet that a returning ship still carries.
+void RedrawLimpetMarks(const ELEMENT& ship);
 
 } // namespace ovn
