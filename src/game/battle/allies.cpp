@@ -1,6 +1,6 @@
 #include "game/battle/allies.h"
 
-#include "game/adventure/flagship_panel.h"
+#include "game/adventure/flagship/status_panel.h"
 #include "game/battle/starship.h"
 #include "game/state/glob_data.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/adventure/encounter.h"
 #include "game/adventure/escort_pick.h"
+#include "game/adventure/flagship/window_frame.h"
 #include "game/adventure/hyperspace.h"
 #include "game/battle/display_list.h"
 #include "game/battle/neutral_objects.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int kAsteroidCount = 5;
 constexpr TimeCount kFrameTime = kOneSecond / kBattleFramesPerSecond;
-
-/// Inside the frame that surrounds the flight view.
-constexpr RECT kFlightWindow{7, 10, kSpaceWidth - 14, kSpaceHeight - 13};
 
 struct {
     MUSIC_REF song;
@@ -57,7 +55,7 @@ void PrepareArena()
     SetContextClipRect(kBattleWindow);
     SetContextBackGroundColor(kBlack);
     {
-        const ContextGuard screen(ScreenContext.get());
+        const ContextGuard screen(ScreenContext);
         SetContextBackGroundColor(kBlack);
         ClearDrawable();
     }
@@ -74,7 +72,7 @@ void InitShips()
 {
     const GraphicsGuard lock;
     InitSpace();
-    SetContext(SpaceContext.get());
+    SetContext(SpaceContext);
     InitDisplayList();
     InitGalaxy();
     if (GameActivity.is(ACT_HYPERSPACE))
@@ -142,7 +140,7 @@ bool GetInitialStarShips()
     std::array<STARSHIP*, kSideCount> ships{};
     if (!GetInitialMeleeStarShips(ships))
         return false;
-    const ContextGuard context(SpaceContext.get());
+    const ContextGuard context(SpaceContext);
     return spawn_ship(*ships[GetPlayerOrder(0)]) && spawn_ship(*ships[GetPlayerOrder(1)]);
 }
 
@@ -191,14 +189,14 @@ void RunFrame(const std::function<void()>& eachFrame)
     const GraphicsGuard lock;
     const bool fadesIn = GameActivity.is(ACT_HYPERSPACE) && battleFrameCount == 0;
     if (fadesIn)
-        SetTransitionSource(kFlightWindow);
+        SetTransitionSource(kSpaceWindow);
 
     const BatchGuard batch;
     if (eachFrame)
         eachFrame();
     RedrawQueue(ClearFirst::Yes);
     if (fadesIn)
-        ScreenTransition(kFlightWindow);
+        ScreenTransition(kSpaceWindow);
 }
 
 void RunUntilOver(const std::function<void()>& eachFrame)
@@ -329,7 +327,7 @@ bool GetNextStarShip(STARSHIP* last, int side)
         return false;
 
     // Taking over the element keeps the ship's place in the display list.
-    const ContextGuard context(SpaceContext.get());
+    const ContextGuard context(SpaceContext);
     next->ship_element = element;
     if (spawn_ship(*next))
         return true;

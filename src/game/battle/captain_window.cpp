@@ -137,7 +137,7 @@ void DrawCaptainsWindow(STARSHIP& ship)
     desc.captain = {pictures[kTurnFrames], pictures[kThrustFrames], pictures[kWeaponFrames],
                     pictures[kSpecialFrames]};
 
-    const ContextGuard context(StatusContext.get());
+    const ContextGuard context(StatusContext);
     const BatchGuard batch;
     const int top = PanelTop(ship.side);
     FillPanel(top, kPanelGrey, {{2, 65, 60, 53}});
@@ -147,7 +147,7 @@ void DrawCaptainsWindow(STARSHIP& ship)
     ShowCaptainFrame(pictures.first(), 0, top);
 
     if (ship.captain == 0 && ship.side == 0) {
-        const FontGuard font(TinyFont.get());
+        const FontGuard font(TinyFont);
         font_DrawText({InPanel(kCommanderNameAt, top), GlobData.sis.captain_name, Align::Center},
                       kCrewGreen);
     }

@@ -150,7 +150,7 @@ void InitDisplayList()
 
 void RedrawQueue(ClearFirst clear)
 {
-    SetContext(StatusContext.get());
+    SetContext(StatusContext);
     MoveAndCollide();
 
     View view = display.camera.settle();
@@ -163,7 +163,7 @@ void RedrawQueue(ClearFirst clear)
     if (optStereoSFX)
         UpdateSoundPositions();
 
-    SetContext(SpaceContext.get());
+    SetContext(SpaceContext);
     if (!GameActivity.is(ACT_MELEE) && GameActivity.has(ACTF_ABORT | ACTF_LOAD))
         MuteFrameSounds();
     else if (IsFrameDue())

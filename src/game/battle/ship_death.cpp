@@ -228,7 +228,7 @@ public:
     ~FrameInterruption()
     {
         GraphicsMutex::lock();
-        SetContext(StatusContext.get());
+        SetContext(StatusContext);
         BatchGraphics();
     }
 

@@ -73,7 +73,7 @@ void MoveCrewGauge(const SHIP_INFO& info, int from, int top)
 
 void DrawName(std::string_view name, int top)
 {
-    const FontGuard font(VantrelFont.get());
+    const FontGuard font(VantrelFont);
     font_DrawText({InPanel(kNameAt, top + 1), name, Align::Center}, kPanelLight);
     font_DrawText({InPanel(kNameAt, top), name, Align::Center}, kBlack);
 }
@@ -92,7 +92,7 @@ void DrawBox(const SHIP_INFO& info, int top, std::optional<std::string_view> nam
         DrawLabels(top);
         DrawName(*name, top);
     }
-    const FontGuard font(TinyFont.get());
+    const FontGuard font(TinyFont);
     font_DrawText({InPanel(kCaptionAt, top), caption, Align::Center}, kBlack);
 
     MoveCrewGauge(info, 0, top);
@@ -116,13 +116,13 @@ void DrawPanelNumber(int number, POINT baseline, int top)
 {
     constexpr EXTENT kField{24, 5};
     FillPanel(top, kPanelGrey, {MakeRect(baseline - POINT{0, kField.height}, kField)});
-    const FontGuard font(VantrelFont.get());
+    const FontGuard font(VantrelFont);
     font_DrawText({InPanel(baseline, top), std::to_string(number)}, kBlack);
 }
 
 void InitShipStatus(const STARSHIP& ship, std::optional<RECT> area)
 {
-    const ContextGuard context(StatusContext.get());
+    const ContextGuard context(StatusContext);
     const RECT panel = GetContextClipRect();
     const ClipGuard clip(area ? area->movedBy(panel.corner()) : panel);
     const OriginGuard origin(area ? -area->corner() : POINT{});
@@ -139,7 +139,7 @@ void InitShipStatus(const STARSHIP& ship, std::optional<RECT> area)
 
 void InitShipStatus(const SHIP_INFO& info)
 {
-    const ContextGuard context(StatusContext.get());
+    const ContextGuard context(StatusContext);
     DrawBox(info, 0, RaceString(info, kRaceNameString), std::to_string(info.ship_cost));
 }
 
@@ -181,7 +181,7 @@ void DeltaStatistics(SHIP_INFO& info, int top, int crewDelta, int energyDelta)
 
 void ModifySilhouette(const ELEMENT& ship, const STAMP& mark)
 {
-    const ContextGuard context(StatusContext.get());
+    const ContextGuard context(StatusContext);
     DrawStamp({InPanel(mark.origin, PanelTop(ship.parent->side)), mark.frame});
 }
 
