@@ -2,16 +2,16 @@
 
 #include "game/adventure/encounter.h"
 #include "game/adventure/escort_pick.h"
-#include "game/adventure/hyperspace.h"
-#include "game/fleetmelee/netplay/battle_link.h"
-#include "game/fleetmelee/ship_pick.h"
 #include "game/adventure/flagship/flash_rect.h"
 #include "game/adventure/flagship/messages.h"
 #include "game/adventure/game_clock.h"
 #include "game/adventure/game_structures.h"
+#include "game/adventure/hyperspace.h"
 #include "game/adventure/starbase/starbase.h"
 #include "game/comm/communication.h"
 #include "game/fleetmelee/melee.h"
+#include "game/fleetmelee/netplay/battle_link.h"
+#include "game/fleetmelee/ship_pick.h"
 #include "game/planets/solar_system.h"
 #include "game/state/activity.h"
 #include "libs/video/legacy_video.h"
@@ -111,41 +111,86 @@ bool VidSeek(std::uint32_t)
 
 void LoadHyperspace() {}
 void FreeHyperspace() {}
-POINT MoveSIS(POINT scroll) { return scroll; }
-bool hyper_transition(ELEMENT&) { return false; }
+POINT MoveSIS(POINT scroll)
+{
+    return scroll;
+}
+bool hyper_transition(ELEMENT&)
+{
+    return false;
+}
 
 // game/adventure/encounter.h
 
-bool FleetIsInfinite(int) { return false; }
+bool FleetIsInfinite(int)
+{
+    return false;
+}
 void UpdateShipFragCrew(const STARSHIP&) {}
 
 // game/adventure/escort_pick.h
 
-STARSHIP* GetEncounterStarShip(STARSHIP*, int) { return nullptr; }
+STARSHIP* GetEncounterStarShip(STARSHIP*, int)
+{
+    return nullptr;
+}
 
 // game/fleetmelee/ship_pick.h
 
-bool GetInitialMeleeStarShips(std::array<STARSHIP*, kSideCount>&) { return false; }
-STARSHIP* GetNextMeleeStarShip(int) { return nullptr; }
+bool GetInitialMeleeStarShips(std::array<STARSHIP*, kSideCount>&)
+{
+    return false;
+}
+STARSHIP* GetNextMeleeStarShip(int)
+{
+    return nullptr;
+}
 void MeleeGameOver() {}
 void MeleeShipDeath(STARSHIP&) {}
 void mark_retreated_ship(const STARSHIP&) {}
-bool selectShipHuman(const InputContext&, MeleePickState&) { return false; }
-bool selectShipComputer(const InputContext&, MeleePickState&) { return false; }
-bool selectShipNetwork(const InputContext&, MeleePickState&) { return false; }
+bool selectShipHuman(const InputContext&, MeleePickState&)
+{
+    return false;
+}
+bool selectShipComputer(const InputContext&, MeleePickState&)
+{
+    return false;
+}
+bool selectShipNetwork(const InputContext&, MeleePickState&)
+{
+    return false;
+}
 
 // game/fleetmelee/netplay/battle_link.h
 
 void BeginNetBattle() {}
 void EndNetBattle() {}
-bool AwaitPeerInBattle() { return true; }
-bool AwaitPeerBetweenShips() { return true; }
+bool AwaitPeerInBattle()
+{
+    return true;
+}
+bool AwaitPeerBetweenShips()
+{
+    return true;
+}
 void AwaitPeerReset() {}
 void BeginNetFrame() {}
-BattleInput ShareLocalInput(int, BattleInput input) { return input; }
+BattleInput ShareLocalInput(int, BattleInput input)
+{
+    return input;
+}
 void EndNetFrame() {}
-bool ConnectionDiscriminant(int) { return false; }
-BattleInput networkBattleInput(const InputContext&, STARSHIP&) { return {}; }
-bool battleEndReadyNetwork(const InputContext&) { return true; }
+bool ConnectionDiscriminant(int)
+{
+    return false;
+}
+BattleInput networkBattleInput(const InputContext&, STARSHIP&)
+{
+    return {};
+}
+bool battleEndReadyNetwork(const InputContext&)
+{
+    return true;
+}
 
 } // namespace ovn

@@ -9,8 +9,8 @@ namespace {
 
 /// In resource units, by race.
 constexpr std::array<int, kRaceCount> kEscortValues = {
-    1600, 3000, 1100, 2300, 2000, 500,  1800, 1600, 1000, 2200, 1200, 2300,
-    3600, 1700, 1000, 2100, 4400, 700,  3000, 600,  1300, 3000, 2300, 0,
+    1600, 3000, 1100, 2300, 2000, 500, 1800, 1600, 1000, 2200, 1200, 2300,
+    3600, 1700, 1000, 2100, 4400, 700, 3000, 600,  1300, 3000, 2300, 0,
 };
 
 void SetAlliance(Race race, Alliance alliance)
@@ -77,14 +77,14 @@ SHIP_FRAGMENT* CloneShipFragment(Race race, QUEUE<SHIP_FRAGMENT>& queue, int cre
     const FLEET_INFO* fleet = FindFleet(race);
     if (!fleet)
         return nullptr;
-    return AppendLink(queue,
-                      {.species = fleet->species,
-                       .race = race,
-                       .captain = ToByte(race == Race::Drone ? 0 : NameCaptain(queue, fleet->species)),
-                       .crew_level = ToWord(crew != 0 ? crew : fleet->crew_level),
-                       .max_crew = fleet->max_crew,
-                       .max_energy = fleet->max_energy,
-                       .looks = fleet->looks});
+    return AppendLink(
+        queue, {.species = fleet->species,
+                .race = race,
+                .captain = ToByte(race == Race::Drone ? 0 : NameCaptain(queue, fleet->species)),
+                .crew_level = ToWord(crew != 0 ? crew : fleet->crew_level),
+                .max_crew = fleet->max_crew,
+                .max_energy = fleet->max_energy,
+                .looks = fleet->looks});
 }
 
 int AddEscorts(Race race, int count)

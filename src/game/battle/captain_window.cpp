@@ -87,11 +87,11 @@ void ShowLean(FRAME turn, ShipStatus changed, ShipStatus status, Phase phase, in
 {
     const auto lean = [&](int amount) { ShowCaptainFrame(turn, kUprightFrame + amount, top); };
     if (changed == kTurning) {
-        const int side = status.has(kRight) ? -1 : 1;
+        const int side = status.has(kTurnRight) ? -1 : 1;
         lean(phase == Phase::HalfWay ? -side : side);
         lean(phase == Phase::HalfWay ? 0 : 2 * side);
     } else {
-        const int side = changed == kRight ? -1 : 1;
+        const int side = changed == kTurnRight ? -1 : 1;
         lean(phase == Phase::HalfWay ? side : status.has(changed) ? 2 * side : 0);
     }
 }
@@ -106,11 +106,15 @@ void CaptainsWindow(const STARSHIP& ship, ShipStatus status, Phase phase)
 
     const auto showControl = [&](ShipStatus control, FRAME resting) {
         if (changed.has(control))
-            ShowCaptainFrame(resting, phase == Phase::HalfWay ? 1 : status.has(control) ? 2 : 0, top);
+            ShowCaptainFrame(resting,
+                             phase == Phase::HalfWay ? 1
+                             : status.has(control)   ? 2
+                                                     : 0,
+                             top);
     };
-    showControl(kThrust | kDown, frames.thrust);
+    showControl(kThrust | kReverse, frames.thrust);
     showControl(kWeapon, frames.weapon);
-    showControl(kSpecial, frames.special);
+    showControl(kUseSpecial, frames.special);
 }
 
 /// The player's flagship has no captain's name, but the player in its window.

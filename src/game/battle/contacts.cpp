@@ -224,7 +224,8 @@ void PreProcess(ELEMENT& element, Sweep sweep)
 
     element.flags.clear(ELEM_HIT);
     element.flags.set(ELEM_PRE_DONE);
-    // A latecomer was placed beside things that had been scrolled, so it must not be scrolled again.
+    // A latecomer was placed beside things that had been scrolled, so it must not be scrolled
+    // again.
     element.flags.set(ELEM_POST_DONE, sweep == Sweep::Late);
 }
 

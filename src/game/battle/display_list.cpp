@@ -69,7 +69,8 @@ void ChoosePicture(ELEMENT& element, const View& view)
     }
 }
 
-/// Scrolls and wraps in every frame, not only when the view changes: the view differs between peers.
+/// Scrolls and wraps in every frame, not only when the view changes: the view differs between
+/// peers.
 void Place(ELEMENT& element, POINT scroll, const View& view)
 {
     PRIMITIVE& primitive = element.primitive;

@@ -66,8 +66,7 @@ POINT TravelOver(const ELEMENT& element, int frames)
 /// An element's course, played ahead of time.
 struct Ghost {
     explicit Ghost(const ELEMENT& element)
-        : velocity(element.velocity), location(element.current.location),
-          sweep(element.intersect)
+        : velocity(element.velocity), location(element.current.location), sweep(element.intersect)
     {
     }
 

@@ -97,7 +97,8 @@ int RandomHullOffset(int size, int wake)
     return wake == 0 ? offset - size / 2 : offset * Sign(wake);
 }
 
-/// The spot on the hull where a pod comes out: in the wake of a moving ship, else toward the attacker.
+/// The spot on the hull where a pod comes out: in the wake of a moving ship, else toward the
+/// attacker.
 POINT RandomHatch(const ELEMENT& ship, const ELEMENT& attacker)
 {
     const bool moving = IsMoving(ship.velocity);

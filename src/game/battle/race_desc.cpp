@@ -7,11 +7,11 @@ namespace {
 
 /// By species.
 constexpr std::array<std::string_view, 29> kKeyWords = {
-    "",        "videzi",   "dared",    "earthling",  "zuz",      "zivav",
-    "rorezezu", "zedere",  "veroz",    "ravuvuzid",  "razur",    "daz",
-    "rorar",   "ozevari",  "zivizi",   "vidizir",    "vudad",    "zerizuvev",
-    "doved",   "kalvex",   "vavezaziz", "roruze",    "dudovi",   "varozeruvi",
-    "rudorivi", "verudeve", "flagship", "vazuder",   "drone",
+    "",         "videzi",   "dared",     "earthling", "zuz",    "zivav",
+    "rorezezu", "zedere",   "veroz",     "ravuvuzid", "razur",  "daz",
+    "rorar",    "ozevari",  "zivizi",    "vidizir",   "vudad",  "zerizuvev",
+    "doved",    "kalvex",   "vavezaziz", "roruze",    "dudovi", "varozeruvi",
+    "rudorivi", "verudeve", "flagship",  "vazuder",   "drone",
 };
 
 std::string KeyPrefix(std::string_view word)

@@ -157,7 +157,7 @@ void Turn(ELEMENT& element)
     STARSHIP& ship = *element.parent;
     if (!CountDown(element.turn_wait) || !ship.holds(kTurning))
         return;
-    ship.facing = NormalizeFacing(ship.facing + (ship.holds(kLeft) ? -1 : 1));
+    ship.facing = NormalizeFacing(ship.facing + (ship.holds(kTurnLeft) ? -1 : 1));
     ShowFrame(element, ship.facing);
     element.turn_wait = DescOf(element).characteristics.turn_wait;
 }
@@ -360,7 +360,7 @@ bool DeltaCrew(ELEMENT& element, int delta)
 
 bool WantsSpecial(const ELEMENT& ship)
 {
-    return ship.parent->holds(kSpecial) && ship.parent->special_counter == 0;
+    return ship.parent->holds(kUseSpecial) && ship.parent->special_counter == 0;
 }
 
 bool PayForSpecial(ELEMENT& ship)

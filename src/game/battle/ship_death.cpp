@@ -175,7 +175,8 @@ void DisownElements(const STARSHIP& ship)
 void DiscardUsersOfImages(const RACE_DESC& desc)
 {
     for (ELEMENT& element : disp_q) {
-        for (const ImageSet* images : {&desc.ship_images, &desc.weapon_images, &desc.special_images}) {
+        for (const ImageSet* images :
+             {&desc.ship_images, &desc.weapon_images, &desc.special_images}) {
             if (element.current.farray == images || element.next.farray == images)
                 Discard(element);
         }

@@ -63,7 +63,8 @@ SOUND GameSound(BattleSound sound)
 
 void PlayHitSound(ELEMENT& element, int damage)
 {
-    const auto sound = static_cast<BattleSound>(static_cast<int>(BattleSound::LightHit) + damage / 2);
+    const auto sound =
+        static_cast<BattleSound>(static_cast<int>(BattleSound::LightHit) + damage / 2);
     ProcessSound(GameSound(std::min(sound, BattleSound::CrushingHit)), &element);
 }
 

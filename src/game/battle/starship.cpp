@@ -7,20 +7,20 @@ namespace {
 constexpr int kRoruzeFullCrew = 12;
 
 constexpr std::array<std::pair<ShipStatus, BattleInput>, 6> kControlInputs = {{
-    {kLeft, kInputLeft},
-    {kRight, kInputRight},
+    {kTurnLeft, kInputLeft},
+    {kTurnRight, kInputRight},
     {kThrust, kInputThrust},
     {kWeapon, kInputWeapon},
-    {kSpecial, kInputSpecial},
-    {kDown, kInputDown},
+    {kUseSpecial, kInputSpecial},
+    {kReverse, kInputDown},
 }};
 
 ShipStatus WithoutOpposites(ShipStatus controls)
 {
-    if (controls.has(kLeft))
-        controls.clear(kRight);
+    if (controls.has(kTurnLeft))
+        controls.clear(kTurnRight);
     if (controls.has(kThrust))
-        controls.clear(kDown);
+        controls.clear(kReverse);
     return controls;
 }
 

@@ -11,20 +11,20 @@ namespace ovn {
 /// The controls that are held, and what the ship's flight has come to.
 using ShipStatus = FlagSet<STARSHIP>;
 
-inline constexpr ShipStatus kLeft{0x0001};
-inline constexpr ShipStatus kRight{0x0002};
+inline constexpr ShipStatus kTurnLeft{0x0001};
+inline constexpr ShipStatus kTurnRight{0x0002};
 inline constexpr ShipStatus kThrust{0x0004};
 inline constexpr ShipStatus kWeapon{0x0008};
-inline constexpr ShipStatus kSpecial{0x0010};
-inline constexpr ShipStatus kDown{0x0020}; ///< Never together with thrust.
+inline constexpr ShipStatus kUseSpecial{0x0010};
+inline constexpr ShipStatus kReverse{0x0020}; ///< Never together with thrust.
 inline constexpr ShipStatus kLowOnEnergy{0x0040};
 inline constexpr ShipStatus kBeyondMaxSpeed{0x0080};
 inline constexpr ShipStatus kAtMaxSpeed{0x0100};
 inline constexpr ShipStatus kInGravityWell{0x0200};
 inline constexpr ShipStatus kDittyDue{0x0400};
 
-inline constexpr ShipStatus kTurning = kLeft | kRight;
-inline constexpr ShipStatus kAllControls = kTurning | kThrust | kWeapon | kSpecial | kDown;
+inline constexpr ShipStatus kTurning = kTurnLeft | kTurnRight;
+inline constexpr ShipStatus kAllControls = kTurning | kThrust | kWeapon | kUseSpecial | kReverse;
 inline constexpr ShipStatus kSpeedFlags = kBeyondMaxSpeed | kAtMaxSpeed;
 inline constexpr ShipStatus kMotionFlags = kSpeedFlags | kInGravityWell;
 

@@ -62,7 +62,7 @@ void Steer(ELEMENT& ship, int angle)
 
 /// How an enemy's guns stand to the ship.
 struct LineOfFire {
-    int angle = 0;         ///< Of the gun that threatens, or else of the last one.
+    int angle = 0;       ///< Of the gun that threatens, or else of the last one.
     bool luring = false; ///< The ship is in front of it, and the enemy is backing off.
 };
 
@@ -233,7 +233,7 @@ bool TurnShip(ELEMENT& ship, int angle)
     const int step = -StepToward(owner.facing - AngleToFacing(angle));
     if (step == 0)
         return false;
-    owner.ship_input.set(step < 0 ? kLeft : kRight);
+    owner.ship_input.set(step < 0 ? kTurnLeft : kTurnRight);
     owner.facing = NormalizeFacing(owner.facing + step);
     ship.next.image = SetRelFrameIndex(ship.current.image, step);
     return true;

@@ -135,7 +135,8 @@ private:
     /// 0 for one that is no threat.
     [[nodiscard]] int turnsToHomingShot(const ELEMENT& shot) const
     {
-        if (!shot.has(ELEM_TIMED | ELEM_CREW_POD) && desc_.characteristics.max_thrust > kOutrunSpeed)
+        if (!shot.has(ELEM_TIMED | ELEM_CREW_POD) &&
+            desc_.characteristics.max_thrust > kOutrunSpeed)
             return 0;
         if (!AngleWithin(shot.velocity.travel_angle, ARCTAN(-wayTo(shot)), kQuarterCircle))
             return 0;

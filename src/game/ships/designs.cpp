@@ -8,7 +8,11 @@ namespace ovn {
 namespace {
 
 constexpr std::array kDesigns = {
-    init_varozeruvi, init_videzi, init_black_kalvex, init_rudorivi, init_dared, init_zivizi, init_human, init_vidizir, init_ozevari, init_verudeve, init_vudad, init_zuz, init_zivav, init_rorezezu, init_zerizuvev, init_zedere, init_veroz, init_roruze, init_ravuvuzid, init_doved, init_kalvex, init_razur, init_daz, init_rorar, init_vavezaziz, init_vazuder, init_sis, init_probe,
+    init_varozeruvi, init_videzi,   init_black_kalvex, init_rudorivi, init_dared, init_zivizi,
+    init_human,      init_vidizir,  init_ozevari,      init_verudeve, init_vudad, init_zuz,
+    init_zivav,      init_rorezezu, init_zerizuvev,    init_zedere,   init_veroz, init_roruze,
+    init_ravuvuzid,  init_doved,    init_kalvex,       init_razur,    init_daz,   init_rorar,
+    init_vavezaziz,  init_vazuder,  init_sis,          init_probe,
 };
 
 RaceDescPtr GetCodeResData(std::string_view value)

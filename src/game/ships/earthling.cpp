@@ -84,7 +84,7 @@ void human_intelligence(ELEMENT& ship, Concerns& concerns)
     CONCERN_DESC& shot = concerns[CONCERN_ENEMY_WEAPON];
 
     // Shots are left to the point defence, not dodged.
-    owner.ship_input.set(kSpecial,
+    owner.ship_input.set(kUseSpecial,
                          owner.special_counter == 0 && (shot.within(2) || enemy.within(4)));
     shot.object = nullptr;
     ship_intelligence(ship, concerns);
@@ -100,11 +100,23 @@ RACE_DESC init_human()
 {
     return {
         .info = {.ship_flags = SF_HOMING_WEAPON | SF_SHOT_DEFENSE | SF_FIRES_FORE,
-                 .ship_cost = 12, .crew_level = 18, .max_crew = 18, .energy_level = 18, .max_energy = 18},
+                 .ship_cost = 12,
+                 .crew_level = 18,
+                 .max_crew = 18,
+                 .energy_level = 18,
+                 .max_energy = 18},
         .fleet = {.home = {1752, 1450}},
-        .characteristics = {.max_thrust = 24, .thrust_increment = 3, .energy_regeneration = 1,
-            .weapon_energy_cost = 9, .special_energy_cost = 4, .energy_wait = 8, .turn_wait = 1,
-            .thrust_wait = 4, .weapon_wait = 10, .special_wait = 9, .ship_mass = 6},
+        .characteristics = {.max_thrust = 24,
+                            .thrust_increment = 3,
+                            .energy_regeneration = 1,
+                            .weapon_energy_cost = 9,
+                            .special_energy_cost = 4,
+                            .energy_wait = 8,
+                            .turn_wait = 1,
+                            .thrust_wait = 4,
+                            .weapon_wait = 10,
+                            .special_wait = 9,
+                            .ship_mass = 6},
         .weapon_range = kLongRange,
         .keys = StandardKeys("earthling", {.ship = "human", .weapon = "saturn"}),
         .hooks = {.intelligence = human_intelligence,
