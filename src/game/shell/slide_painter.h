@@ -1,4 +1,4 @@
-// The commands of a slide script that draw. They use the current context. docs/slides.md describes
+// The commands of a slide script that draw. They use the current context. docs/drawing.md describes
 // them all.
 
 #pragma once

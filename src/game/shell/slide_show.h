@@ -1,4 +1,4 @@
-// Plays slide scripts, which docs/slides.md describes.
+// Plays slide scripts, which docs/drawing.md describes.
 
 #pragma once
 
