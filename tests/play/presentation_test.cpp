@@ -116,10 +116,31 @@ TEST_F(Slides, NewPicturesAreTurnedAfresh)
 TEST_F(Slides, ADamagedScriptIsLoggedAndPlayedToItsEnd)
 {
     write("loop.txt", "#(0)\nCALL loop.txt\n");
-    play({"", "FONT 5", "FONT 2 none", "MOVIE 0 0 3", "MOVIE 10 5 2", "MOVIE 9 0 1", "LINE 1 2 3",
-          "DRAW", "DRAW 3 1 1 9999 45", "WAIT soon", "FTB", "DIMS -5 99999", "DIMS -5 -5", "CLS",
-          "TFO", "TFI no font", "SAVEBG", "RESTBG", "MUSIC none", "CALL none", "CALL loop.txt",
-          "JUMP", "BATCH", "DIMS 9 9", "DRAW SIS 1 1 128 10"});
+    play({"",
+          "FONT 5",
+          "FONT 2 none",
+          "MOVIE 0 0 3",
+          "MOVIE 10 5 2",
+          "MOVIE 9 0 1",
+          "LINE 1 2 3",
+          "DRAW",
+          "DRAW 3 1 1 9999 45",
+          "WAIT soon",
+          "FTB",
+          "DIMS -5 99999",
+          "DIMS -5 -5",
+          "CLS",
+          "TFO",
+          "TFI no font",
+          "SAVEBG",
+          "RESTBG",
+          "MUSIC none",
+          "CALL none",
+          "CALL loop.txt",
+          "JUMP",
+          "BATCH",
+          "DIMS 9 9",
+          "DRAW SIS 1 1 128 10"});
     ASSERT_TRUE(endsWithin(30s));
     for (const char* line : {"Bad FONT command '5'", "Bad MOVIE command '0 0 3'",
                              "Bad MOVIE command '10 5 2'", "Bad LINE", "Bad DRAW", "too deeply"})
@@ -138,7 +159,8 @@ TEST(Sequences, TheIntroductionPlaysToItsEndWithoutComplaint)
         pilot.tap(kSelect);
         return pilot.launchedCodeHasReturned();
     };
-    for (int taps = 0; taps < 1000 && !skipOn(); ++taps) {}
+    for (int taps = 0; taps < 1000 && !skipOn(); ++taps) {
+    }
     EXPECT_TRUE(pilot.launchedCodeHasReturned());
     EXPECT_THAT(pilot.log().substr(logged), testing::Not(testing::ContainsRegex("Bad |Warning")));
 }

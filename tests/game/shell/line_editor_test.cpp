@@ -22,9 +22,10 @@ std::string Edit(std::string_view text, int cursor, std::u32string_view keys)
     bool refused = false;
     for (const char32_t key : keys) {
         const int direction = int{key == '_'} - int{key == '^'};
-        const auto result = editingKeys.contains(key)      ? editor.edit(editingKeys.at(key))
-                            : direction != 0 || key == '~' ? editor.cycle(alphabet, direction, key == '~')
-                                                           : editor.type(key);
+        const auto result = editingKeys.contains(key) ? editor.edit(editingKeys.at(key))
+                            : direction != 0 || key == '~'
+                                ? editor.cycle(alphabet, direction, key == '~')
+                                : editor.type(key);
         refused |= result == LineEditor::Result::NoRoom;
     }
     std::u32string shown = getUniCharFromString(editor.text());

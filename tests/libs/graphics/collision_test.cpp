@@ -152,7 +152,8 @@ TEST(LineClipping, KeepsExactlyThePixelsOfTheLineThatAreInTheWindow)
         std::optional<LINE> expected;
         for (int step = 0; step <= steps; ++step) {
             const auto part = [&](int length) {
-                return (length < 0 ? -1 : 1) * ((2 * step * std::abs(length) + steps) / (2 * steps));
+                return (length < 0 ? -1 : 1) *
+                       ((2 * step * std::abs(length) + steps) / (2 * steps));
             };
             if (const POINT pixel = from + POINT{part(delta.x), part(delta.y)};
                 kWindow.contains(pixel))

@@ -87,7 +87,8 @@ TEST_F(Drawing, SilhouettesLeaveNoTraceInLaterDraws)
     DrawFilledStamp(at(128, 20), kRed);
     DrawStamp(at(0, 30));
     FlushGraphics();
-    for (const auto& [y, row] : {std::pair{0, "RR..."}, {10, "GGGG."}, {20, "RRRR."}, {30, "GGGGG"}})
+    for (const auto& [y, row] :
+         {std::pair{0, "RR..."}, {10, "GGGG."}, {20, "RRRR."}, {30, "GGGGG"}})
         EXPECT_EQ(drawn({0, y, 5, 1}), Rows{row});
 }
 
