@@ -80,8 +80,9 @@ TEST(ExecutableSlow, QuitsFromTheMenuOfARealWindow)
 TEST(ExecutableSlow, RunsOnTheSdl2LayerAndEndsAtOnceOnTheAbortKey)
 {
     const TemporaryDirectory home;
+    home.write("config/override.cfg", "abort.1 = STRING:key F12\n");
     const std::string layer = "LD_LIBRARY_PATH=$(echo /usr/lib/*/sdl12-compat)";
-    EXPECT_EQ(PlayInWindow(home, layer, "F11 F11 Break"), 0) << home.read("log");
+    EXPECT_EQ(PlayInWindow(home, layer, "F11 F11 F12"), 0) << home.read("log");
     EXPECT_THAT(home.read("log"), Not(HasSubstr("fatal error")));
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/options.h"
 #include "game/state/activity.h"
+#include "libs/input/input.h"
 #include "libs/sound/music.h"
 #include "support/pilot/pilot.h"
 
@@ -88,6 +89,19 @@ TEST(MainMenu, ClosingTheWindowEndsTheProgramFromAnyScreen)
             EXPECT_EQ(pilot.exitStatus(), 0);
         });
     }
+}
+
+TEST(MainLoopDeathTest, GivesUpOnAGameThreadThatWillNotStop)
+{
+    const TemporaryDirectory config;
+    const auto closeWhileStuck = [&] {
+        Pilot pilot({.configDir = &config});
+        pilot.launch([] { SleepThread(3600 * kOneSecond); });
+        QuitPosted = true; // Behind the pilot's back, since it has less patience than the program.
+        pilot.wait(60s);
+        std::_Exit(EXIT_FAILURE);
+    };
+    EXPECT_EXIT(closeWhileStuck(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Start, ReadsTheConfigurationFileUnlessInSafeMode)

@@ -27,6 +27,14 @@ constexpr Pilot::Duration kKeyDownTime = 50ms;
 constexpr Pilot::Duration kKeyUpTime = 150ms;
 constexpr Pilot::Duration kTimeToWindDown = 10s;
 constexpr int kScreenshotWidth = 960;
+constexpr const char* kLogName = "pilot.log";
+
+/// The program would end abruptly but with status 0, which would pass for a successful test.
+void FailForThreadLeftRunning()
+{
+    std::fputs("A thread was still running when the program shut down.\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
 
 SDLKey KeyOf(Key key)
 {
@@ -61,8 +69,8 @@ struct Pilot::Job {
 };
 
 Pilot::Pilot(const PilotOptions& options)
-    : configDir_(options.configDir ? *options.configDir : scratch_),
-      logFile_(std::fopen((scratch_ / "log.txt").c_str(), "w"))
+    : configDir_(options.configDir ? *options.configDir : ownConfigDir_.emplace()),
+      logFile_(std::fopen((configDir_ / kLogName).c_str(), "w"))
 {
     static bool hasStarted = false;
     if (std::exchange(hasStarted, true))
@@ -99,6 +107,7 @@ void Pilot::step(Duration atMost)
     if (closedAt_ && now() > *closedAt_ + kTimeToWindDown)
         log_fatal("The game went on running after its window was closed.");
     if (!RunMainLoopPass()) {
+        std::at_quick_exit(FailForThreadLeftRunning);
         exitStatus_ = ShutDownProgram();
         return;
     }
@@ -265,7 +274,7 @@ void Pilot::screenshot(const std::string& name)
 std::string Pilot::log() const
 {
     std::fflush(logFile_);
-    return scratch_.read("log.txt");
+    return configDir_.read(kLogName);
 }
 
 void InOwnProcess(const std::function<void()>& part)

@@ -135,7 +135,7 @@ private:
     void send(SDL_Event& event);
     void sendKey(SDLKey key, bool isDown, char character = 0);
 
-    TemporaryDirectory scratch_;
+    std::optional<TemporaryDirectory> ownConfigDir_;
     const TemporaryDirectory& configDir_;
     std::FILE* logFile_;
     std::shared_ptr<Job> job_;

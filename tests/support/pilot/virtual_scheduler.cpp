@@ -4,8 +4,6 @@
 #include "libs/time/scheduler.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -13,7 +11,7 @@ namespace ovn::scheduler {
 
 struct NativeThread {
     std::thread host;
-    std::condition_variable turnHasCome;
+    std::atomic<int> hasTurn = 0;
     Word isAlive = 1;
 
     // What it waits for: a time, and perhaps a change of a word.
@@ -27,13 +25,11 @@ struct NativeThread {
 
 namespace {
 
-/// Only the thread whose turn it is touches this, except for `current`.
+/// Only the thread whose turn it is touches this.
 struct Scheduler {
     std::uint32_t now = 0;
     NativeThread main;
     std::vector<NativeThread*> waiting; ///< The one that has waited longest comes first.
-
-    std::mutex mutex;
     NativeThread* current = &main;
 };
 
@@ -57,15 +53,15 @@ NativeThread* TakeNextThread()
 
 void GiveTurnTo(NativeThread* thread)
 {
-    const std::scoped_lock lock(state.mutex);
     state.current = thread;
-    thread->turnHasCome.notify_one();
+    thread->hasTurn = 1;
+    thread->hasTurn.notify_one();
 }
 
 void AwaitTurn(NativeThread* self)
 {
-    std::unique_lock lock(state.mutex);
-    self->turnHasCome.wait(lock, [self] { return state.current == self; });
+    self->hasTurn.wait(0);
+    self->hasTurn = 0;
 }
 
 void Suspend(std::uint32_t ms, const Word* word = nullptr, int value = 0)
