@@ -21,7 +21,6 @@ constexpr int kEnergyGauge = 51;
 constexpr int kGaugeBase = 54;
 constexpr int kMaxCrewUnits = 42;
 
-constexpr COLOR kEnergyRed{165, 0, 0};
 constexpr COLOR kLowEnergyYellow{255, 255, 82};
 constexpr COLOR kSmallCrewBlue{82, 82, 255};
 

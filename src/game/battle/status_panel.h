@@ -11,6 +11,7 @@ inline constexpr COLOR kPanelGrey{82, 82, 82};
 inline constexpr COLOR kPanelShadow{66, 66, 66};
 inline constexpr COLOR kPanelLight{132, 132, 132};
 inline constexpr COLOR kCrewGreen{0, 165, 0};
+inline constexpr COLOR kEnergyRed{165, 0, 0};
 
 /// Where a side's half begins in StatusContext. Side 0 has the lower one.
 constexpr int PanelTop(int side)
