@@ -9,6 +9,7 @@
 
 #include "game/battle/battle.h"
 #include "game/battle/starship.h"
+#include "game/state/activity.h"
 #include "support/temporary_directory.h"
 
 namespace ovn {
