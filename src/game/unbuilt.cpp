@@ -19,6 +19,8 @@
 
 namespace ovn {
 
+void DeltaSISGauges(int, int, int) {}
+
 void StopFlashRect() {}
 
 void RefreshMenuBoxFlash() {}
