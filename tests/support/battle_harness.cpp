@@ -59,10 +59,10 @@ void DefineMasks(const ImageKeys& keys, int size, int count)
 int FrameCount(const ImageKeys& keys)
 {
     static const std::map<std::string_view, int> kUnusualCounts = {
-        {"warp", 3},     {"muzzle", 41},   {"satellite", 12}, {"turret", 32}, {"bug", 5},
-        {"destruct", 8}, {"napalm", 8},    {"pumpup", 26},    {"fire", 8},    {"plasma", 19},
-        {"cone", 48},    {"special", 19},  {"spit", 4},       {"buzzsaw", 8}, {"gas", 9},
-        {"spark", 10},   {"doggy", 7},     {"blaster", 27},   {"sentinel", 30}, {"generator", 22},
+        {"warp", 3},     {"muzzle", 41},  {"satellite", 12}, {"turret", 32},   {"bug", 5},
+        {"destruct", 8}, {"napalm", 8},   {"pumpup", 26},    {"fire", 8},      {"plasma", 19},
+        {"cone", 48},    {"special", 19}, {"spit", 4},       {"buzzsaw", 8},   {"gas", 9},
+        {"spark", 10},   {"doggy", 7},    {"blaster", 27},   {"sentinel", 30}, {"generator", 22},
     };
     for (const auto& [word, count] : kUnusualCounts) {
         if (keys[0].ends_with("." + std::string(word) + ".large"))

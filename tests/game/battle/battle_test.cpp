@@ -70,7 +70,8 @@ TEST(Battle, ComputersFightToTheEndTheSameWayWhateverTheDisplay)
 
 TEST(Battle, ShipsFollowEachOtherAfterKillsAndDoubleKills)
 {
-    BattleHarness battle({.fleets = {{{kCruiser, kCruiser}, {kCruiser, Species::Zedere, kCruiser}}}});
+    BattleHarness battle(
+        {.fleets = {{{kCruiser, kCruiser}, {kCruiser, Species::Zedere, kCruiser}}}});
     battle.faceOff(2000);
     Destroy(battle.element(1));
     battle.step();
@@ -123,7 +124,8 @@ TEST(Battle, OnlyTheSatellitesThatLiveAreKeptAtAnEscape)
     battle.faceOff(2000);
     STARSHIP& dared = battle.ship(0);
     dared.stored_words = {10, 10, 10};
-    const ELEMENT laser{.parent = &dared, .flags = ELEM_NO_CONTACT, .life_span = 1, .hit_points = 1};
+    const ELEMENT laser{
+        .parent = &dared, .flags = ELEM_NO_CONTACT, .life_span = 1, .hit_points = 1};
     AppendElement(laser);
     ELEMENT& satellite = *AppendElement(laser);
     satellite.obstacle = true;
@@ -215,7 +217,8 @@ TEST(Battle, TheFinalOpponentStandsInTheMiddleAndLosesNoCrew)
 
 TEST(Battle, AnInstantVictoryIsNotFought)
 {
-    const BattleHarness battle({.activity = ACT_ENCOUNTER, .prepare = [] { instantVictory = true; }});
+    const BattleHarness battle(
+        {.activity = ACT_ENCOUNTER, .prepare = [] { instantVictory = true; }});
     EXPECT_TRUE(battle.isOver());
     EXPECT_EQ(battle_counter, (Counts{1, 0}));
     EXPECT_FALSE(instantVictory || GameActivity.has(ACTF_ABORT));

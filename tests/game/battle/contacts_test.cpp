@@ -193,9 +193,8 @@ TEST(Intercept, ForeseesTheFrameOfAHit)
         int margin;
         int frame;
     } cases[] = {
-        {At(-47, 1), 0, 3}, {At(-47, 0), 0, 0},   {At(-47, 30), 160, 2},
-        {At(-200, 1), 0, 0}, {At(40, 1), 0, 0},   {At(-47, 50), 160, 0},
-        {At(-47, 0), 24000, 1},
+        {At(-47, 1), 0, 3}, {At(-47, 0), 0, 0},    {At(-47, 30), 160, 2},  {At(-200, 1), 0, 0},
+        {At(40, 1), 0, 0},  {At(-47, 50), 160, 0}, {At(-47, 0), 24000, 1},
     };
     for (const auto& c : cases) {
         ELEMENT* shot = MakeFastShot(c.from);

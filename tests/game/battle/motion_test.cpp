@@ -64,10 +64,10 @@ TEST(View, ZoomsToFitBothShips)
         int current;
         int zoom;
     } cases[] = {
-        {MeleeScale::Step, {1024, 960}, 256, 256},  {MeleeScale::Step, {0, 964}, 256, 512},
-        {MeleeScale::Step, {2052, 0}, 256, 1024},   {MeleeScale::Step, {932, 0}, 512, 512},
-        {MeleeScale::Step, {928, 880}, 512, 256},   {MeleeScale::Smooth, {100, 100}, 700, 256},
-        {MeleeScale::Smooth, {1000, 0}, 256, 500},  {MeleeScale::Smooth, {0, 3000}, 256, 1024},
+        {MeleeScale::Step, {1024, 960}, 256, 256}, {MeleeScale::Step, {0, 964}, 256, 512},
+        {MeleeScale::Step, {2052, 0}, 256, 1024},  {MeleeScale::Step, {932, 0}, 512, 512},
+        {MeleeScale::Step, {928, 880}, 512, 256},  {MeleeScale::Smooth, {100, 100}, 700, 256},
+        {MeleeScale::Smooth, {1000, 0}, 256, 500}, {MeleeScale::Smooth, {0, 3000}, 256, 1024},
     };
     for (const auto& c : cases) {
         optMeleeScale = c.scale;
@@ -93,18 +93,23 @@ TEST(BattleChecksum, CoversTheSeedAndEachFieldInTheAgreedOrder)
 {
     const BattleStage stage;
     ZEB_SeedRandom(0x04030201);
-    ELEMENT* element = AppendElement({.flags = ELEM_TIMED, .life_span = 5, .hit_points = 6, .mass = 7,
-                                      .turn_wait = 8, .thrust_wait = 9, .current = {{10, -1}},
+    ELEMENT* element = AppendElement({.flags = ELEM_TIMED,
+                                      .life_span = 5,
+                                      .hit_points = 6,
+                                      .mass = 7,
+                                      .turn_wait = 8,
+                                      .thrust_wait = 9,
+                                      .current = {{10, -1}},
                                       .next = {{0x0102, 12}}});
     SetVelocityComponents(element->velocity, {-33, 0});
     AppendElement({.flags = ELEM_BACKGROUND});
 
     const std::vector<std::uint8_t> bytes = {
-        1,  2, 3,    4,                               // seed
-        0,  4, 5,    0,    6, 0, 7, 8,  9,            // flags to thrust_wait
-        48, 0, 0xFF, 0xFF, 0, 0, 1, 0,  0, 0,         // angle, whole parts, fractions
-        0,  0, 0,    0,    0xFF, 2, 1, 0,             // errors, steps
-        10, 0, 0xFF, 0xFF, 2, 1, 12, 0,               // locations
+        1,  2, 3,    4,                          // seed
+        0,  4, 5,    0,    6,    0, 7,  8, 9,    // flags to thrust_wait
+        48, 0, 0xFF, 0xFF, 0,    0, 1,  0, 0, 0, // angle, whole parts, fractions
+        0,  0, 0,    0,    0xFF, 2, 1,  0,       // errors, steps
+        10, 0, 0xFF, 0xFF, 2,    1, 12, 0,       // locations
     };
     EXPECT_EQ(BattleChecksum(), crc32_z(0, bytes.data(), bytes.size()));
     EXPECT_EQ(ZEB_SeedRandom(1), 0x04030201u);
