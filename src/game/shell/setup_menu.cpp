@@ -199,6 +199,8 @@ private:
         if (turning)
             SetTransitionSource();
         const BatchGuard batch;
+        if (!backdrops_)
+            DrawFilledRectangle(kScreenRect, kBlack);
         wanted_->draw({});
         if (turning)
             ScreenTransition();

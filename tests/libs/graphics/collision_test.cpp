@@ -100,8 +100,9 @@ TEST_F(Collision, AgreesWithASlowWalkOverManyMotions)
         else
             ++(time == static_cast<int>(first) + 1 ? contacts : grazes);
     }
-    EXPECT_GT(contacts, 600);
-    EXPECT_LT(grazes, contacts / 10);
+    // Network peers must miss the very same ones.
+    EXPECT_EQ(contacts, 1427);
+    EXPECT_EQ(grazes, 58);
 }
 
 TEST_F(Collision, SpecialCases)
