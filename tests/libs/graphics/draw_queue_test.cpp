@@ -1,6 +1,7 @@
 #include "drawing_fixture.h"
 #include "libs/graphics/renderer.h"
 #include "libs/task/task.h"
+#include "libs/threads/threads.h"
 #include "support/game_thread.h"
 
 namespace ovn {
@@ -78,6 +79,7 @@ TEST_F(DrawQueue, TwoProducersNeverShowHalfABatchAndSurviveAnOverload)
             ZEB_FlushGraphics();
             EXPECT_EQ(drawn({0, 0, 4, 1}).front().find('W'), std::string::npos);
         });
+    EXPECT_TRUE(UnInitThreadSystem());
     EXPECT_EQ(drawn({0, 0, 5, 2}), (Rows{"RRGG.", "BGGR."}));
 }
 
