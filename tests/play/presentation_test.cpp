@@ -192,9 +192,21 @@ TEST(Credits, AfterAVictoryTheyCanBeLeftOnlyAtTheirEnd)
     pilot.tap(kCancel);
     pilot.wait(2s);
     EXPECT_FALSE(pilot.launchedCodeHasReturned());
-    for (int taps = 0; taps < 2000 && !pilot.launchedCodeHasReturned(); ++taps)
-        pilot.tap({kDown, kCancel});
+    pilot.tap(kDown, 15);
+    pilot.wait(40s);
+    EXPECT_FALSE(pilot.launchedCodeHasReturned()) << "nor do they leave by themselves";
+    pilot.tap(kCancel);
+    pilot.wait(1s);
     EXPECT_TRUE(pilot.launchedCodeHasReturned());
+}
+
+TEST(Credits, PlainOnesLeaveSomeSecondsAfterTheirEnd)
+{
+    Pilot pilot;
+    pilot.launch([] { Credits(OutTakes::No); });
+    pilot.tap(kDown, 15);
+    EXPECT_FALSE(pilot.launchedCodeHasReturned());
+    EXPECT_TRUE(pilot.waitUntil([&] { return pilot.launchedCodeHasReturned(); }));
 }
 
 TEST(Fades, FadesAndColourTransformsFollowTheClock)
