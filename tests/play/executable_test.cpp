@@ -58,8 +58,10 @@ TEST(Executable, ReportsMissingContentInTheLogFileAndTheExitBox)
 int PlayInWindow(const TemporaryDirectory& home, const std::string& environment,
                  const std::string& keys)
 {
-    home.write("play.sh", environment + " SDL_AUDIODRIVER=dummy " + kGame + "-C config -n " +
-                              kContent + R"( 2>log &
+    home.write("others-leaks", "leak:libX11\nleak:libSDL\n");
+    home.write("play.sh", "LSAN_OPTIONS=suppressions=others-leaks " + environment +
+                              " SDL_AUDIODRIVER=dummy " + kGame + "-C config -n " + kContent +
+                              R"( 2>log &
         game=$!
         until grep -qs "loaded the Kernel" log; do kill -0 $game || exit 99; sleep 0.1; done
         xdotool mousemove 320 240

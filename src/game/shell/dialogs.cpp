@@ -8,6 +8,7 @@
 #include "libs/graphics/backend/display.h"
 #include "libs/graphics/widgets.h"
 #include "libs/input/input.h"
+#include "libs/log/log.h"
 #include "libs/sound/track_player.h"
 #include "libs/strings/string_bank.h"
 
@@ -160,6 +161,18 @@ bool PauseGame()
     TaskSwitch();
     GameActivity.clear(ACTF_PAUSED);
     return true;
+}
+
+void SleepGame(bool (*isAwake)())
+{
+    log_add(LogLevel::Debug, "Game is going to sleep");
+    const SpeechPause speechPause;
+    const GraphicsGuard lock;
+    PauseMusic();
+    while (!isAwake() && !QuitPosted)
+        SleepThread(kOneSecond / 2);
+    log_add(LogLevel::Debug, "Game is waking up");
+    ResumeMusic();
 }
 
 bool ConfirmExit()

@@ -11,6 +11,10 @@ namespace ovn {
 /// game cannot be paused now.
 bool PauseGame();
 
+/// Holds the game, its speech and its music for as long as `isAwake` says no. Nothing calls it yet,
+/// since the game plays on when its window loses the focus.
+void SleepGame(bool (*isAwake)());
+
 /// Asks whether to quit. The answer yes raises ACTF_ABORT.
 bool ConfirmExit();
 

@@ -169,8 +169,8 @@ void MainMenu::comeBack()
     SetTransitionSource();
     const BatchGuard batch;
     draw();
-    glow_.setOverlay(highlight());
     ScreenTransition();
+    glow_.setOverlay(highlight());
 }
 
 /// Returns whether the menu stays.

@@ -26,6 +26,7 @@ constexpr Pilot::Duration kMainLoopInterval = 20ms;
 constexpr Pilot::Duration kKeyDownTime = 50ms;
 constexpr Pilot::Duration kKeyUpTime = 150ms;
 constexpr Pilot::Duration kTimeToWindDown = 10s;
+constexpr std::size_t kLogTailSize = 1000;
 constexpr int kScreenshotWidth = 960;
 constexpr const char* kLogName = "pilot.log";
 
@@ -97,8 +98,11 @@ Pilot::~Pilot()
     closeWindow();
     while (!exitStatus_)
         step(kMainLoopInterval);
-    if (testing::Test::HasFailure())
-        std::printf("The game's log:\n%s", log().c_str());
+    if (testing::Test::HasFailure()) {
+        const std::string text = log();
+        const std::size_t start = text.size() - std::min(text.size(), kLogTailSize);
+        std::printf("The end of the game's log:\n%s", text.c_str() + start);
+    }
     std::fclose(log_setOutput(stderr));
 }
 
