@@ -10,7 +10,6 @@
 #include "game/adventure/starbase/starbase.h"
 #include "game/comm/communication.h"
 #include "game/fleetmelee/melee.h"
-#include "game/fleetmelee/netplay/battle_link.h"
 #include "game/fleetmelee/ship_pick.h"
 #include "game/planets/solar_system.h"
 #include "game/state/activity.h"
@@ -161,38 +160,6 @@ bool selectShipComputer(const InputContext&, MeleePickState&)
 bool selectShipNetwork(const InputContext&, MeleePickState&)
 {
     return false;
-}
-
-// game/fleetmelee/netplay/battle_link.h
-
-void BeginNetBattle() {}
-void EndNetBattle() {}
-bool AwaitPeerInBattle()
-{
-    return true;
-}
-bool AwaitPeerBetweenShips()
-{
-    return true;
-}
-void AwaitPeerReset() {}
-void BeginNetFrame() {}
-BattleInput ShareLocalInput(int, BattleInput input)
-{
-    return input;
-}
-void EndNetFrame() {}
-bool ConnectionDiscriminant(int)
-{
-    return false;
-}
-BattleInput networkBattleInput(const InputContext&, STARSHIP&)
-{
-    return {};
-}
-bool battleEndReadyNetwork(const InputContext&)
-{
-    return true;
 }
 
 } // namespace ovn

@@ -228,11 +228,11 @@ void Battle(const std::function<void()>& eachFrame)
     if (BeginBattle())
         RunUntilOver(eachFrame);
 
+    if (inMelee && !GameActivity.has(ACTF_ABORT))
+        MeleeGameOver();
     if (inMelee && GameActivity.has(ACTF_ABORT)) {
         AwaitPeerReset();
         GameActivity.clear(ACTF_ABORT);
-    } else if (inMelee) {
-        MeleeGameOver();
     }
     EndBattle();
 }

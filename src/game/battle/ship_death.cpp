@@ -4,6 +4,7 @@
 #include "game/battle/battle.h"
 #include "game/battle/captain_window.h"
 #include "game/battle/effects.h"
+#include "game/battle/frame_interruption.h"
 #include "game/battle/neutral_objects.h"
 #include "game/battle/ship.h"
 #include "game/battle/space.h"
@@ -216,26 +217,6 @@ void Retire(STARSHIP& ship, bool escaped)
     if (!inMelee || !escaped)
         ship.species = Species::None;
 }
-
-/// Steps out of the frame's batch and lock, for screens and waits in the middle of a frame.
-class FrameInterruption {
-public:
-    FrameInterruption()
-    {
-        UnbatchGraphics();
-        GraphicsMutex::unlock();
-    }
-
-    ~FrameInterruption()
-    {
-        GraphicsMutex::lock();
-        SetContext(StatusContext);
-        BatchGraphics();
-    }
-
-    FrameInterruption(const FrameInterruption&) = delete;
-    FrameInterruption& operator=(const FrameInterruption&) = delete;
-};
 
 /// False when the battle ends here.
 bool HandOver(STARSHIP& ship, bool escaped)

@@ -225,7 +225,8 @@ TEST(Verudeve, EachFormHasItsOwnEnginesAndWeapon)
     range.step(80);
     range.hold(kInputWeapon);
     range.step(20);
-    EXPECT_EQ(CountElements([&](const ELEMENT& each) { return each.target == &range.element(1); }), 2);
+    EXPECT_EQ(CountElements([&](const ELEMENT& each) { return each.target == &range.element(1); }),
+              2);
     range.hold(kInputSpecial);
     EXPECT_EQ(engines.max_thrust, 20);
 }

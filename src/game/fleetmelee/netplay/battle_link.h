@@ -11,6 +11,7 @@ namespace ovn {
 /// packets.
 void BeginNetBattle();
 void EndNetBattle();
+bool IsNetBattleRunning();
 
 // Each waits for the peer to get this far too, and is false when a connection has been lost.
 bool AwaitPeerInBattle();

@@ -1,0 +1,253 @@
+// The protocol against a peer that is scripted in raw bytes, over real sockets.
+
+#include "game/battle/battle.h"
+#include "game/fleetmelee/netplay/netplay.h"
+#include "game/fleetmelee/netplay/rendezvous.h"
+#include "game/state/activity.h"
+#include "support/scripted_peer.h"
+
+#include <gmock/gmock.h>
+
+namespace ovn {
+namespace {
+
+using testing::ElementsAre;
+using Kind = NetplayNotice::Kind;
+
+constexpr std::string_view kInit = "00 12 00 00 00 04 00 00 00 07 00 00 01 00 2C 01 00 00";
+constexpr std::string_view kReady = "00 04 00 03";
+constexpr std::string_view kHandshake0 = "00 04 00 06";
+constexpr std::string_view kHandshake1 = "00 04 00 07";
+constexpr std::string_view kCancel = "00 04 00 08";
+constexpr std::string_view kCancelAck = "00 04 00 09";
+constexpr std::string_view kResetLeft = "00 08 00 11 00 02 00 00";
+
+class Protocol : public testing::Test, public NetplayObserver {
+protected:
+    Protocol()
+    {
+        opt_retreat = 1;
+        opt_retreat_wait = 300;
+        options.port = FreePort();
+        options.host = "127.0.0.1";
+    }
+
+    ~Protocol() override
+    {
+        closeAllConnections();
+        GameActivity.set(ACT_MELEE);
+    }
+
+    /// Up to the point where the peer's Init is due.
+    void accept(const char* address = "127.0.0.1")
+    {
+        shown.clear();
+        options.isServer = true;
+        connection = &openPlayerNetworkConnection(1, *this);
+        ASSERT_TRUE(peer.emplace([] { netInput(1); }).connect(options.port, address));
+        ASSERT_EQ(peer->receive(), kInit);
+    }
+
+    void reach(NetState state)
+    {
+        accept();
+        if (state != NetState::init)
+            peer->send(kInit);
+        connection->state = state;
+        shown.clear();
+    }
+
+    void synchronizeTeams(NetConnection& to) override { Netplay_Notify_setTeamName(to, 1, "Crew"); }
+    void changeShip(NetConnection& from, int team, FleetEntry entry) override
+    {
+        Netplay_Notify_setShips(from, team, {&entry, 1});
+    }
+    void changeTeamName(NetConnection&, int team, std::string_view name) override
+    {
+        names[team] = name;
+    }
+    bool selectShip(int, std::uint16_t ship) override { return ship < 14; }
+    void show(const NetplayNotice& notice) override { shown.push_back(notice.kind); }
+
+    NetplayPeerOptions& options = netplayOptions.peers[1];
+    NetConnection* connection = nullptr;
+    std::optional<ScriptedPeer> peer;
+    std::vector<Kind> shown;
+    std::array<std::string, 2> names;
+};
+
+TEST_F(Protocol, AListenerGreetsAndAnswersAPeerThatSendsByteByByte)
+{
+    accept();
+    const std::string script = std::string(kInit) + " 00 0C 00 04 01 00 00 01 03 FF 00 00 00 0A 00 "
+                                                    "05 01 00 41 42 00 00 00 08 00 01 DE AD BE EF";
+    for (const std::uint8_t byte : FromHex(script))
+        peer->send(std::vector{byte});
+
+    EXPECT_EQ(peer->receive(), "00 0E 00 05 01 00 43 72 65 77 00 00 00 00");
+    EXPECT_EQ(peer->receive(), "00 0C 00 04 00 00 00 01 03 FF 00 00");
+    EXPECT_EQ(peer->receive(), "00 08 00 02 DE AD BE EF");
+    EXPECT_THAT(names, ElementsAre("AB", ""));
+    EXPECT_THAT(shown, ElementsAre(Kind::Connected));
+}
+
+TEST_F(Protocol, ACallerKeepsTryingUntilThePeerListens)
+{
+    options.isServer = false;
+    connection = &openPlayerNetworkConnection(1, *this);
+    for (int pass = 0; pass < 5; ++pass)
+        netInput(1);
+    EXPECT_EQ(connection->state, NetState::connecting);
+
+    ASSERT_TRUE(peer.emplace([] { netInput(2); }).listenAndAccept(options.port));
+    EXPECT_EQ(peer->receive(), kInit);
+    EXPECT_FALSE(connection->discriminant);
+}
+
+TEST_F(Protocol, AListenerTakesCallsOverIPv6Too)
+{
+    if (!Socket::listen(LookUpAddresses("::1", FreePort()).addresses.at(0), 1))
+        GTEST_SKIP() << "this machine has no IPv6";
+    accept("::1");
+}
+
+TEST_F(Protocol, AnUnusablePortIsReported)
+{
+    options = {.port = "no-such-service"};
+    openPlayerNetworkConnection(1, *this);
+    netInput();
+    EXPECT_THAT(shown, ElementsAre(Kind::Error));
+    closeDisconnectedConnections();
+    EXPECT_EQ(FindConnection(1), nullptr);
+}
+
+TEST_F(Protocol, ABadPacketCostsOnlyTheConnection)
+{
+    const struct {
+        const char* fault;
+        NetState state;
+        std::string_view bytes;
+    } cases[] = {
+        {"Ready for Init", NetState::init, kReady},
+        {"other protocol", NetState::init, "00 12 00 00 00 05 00 00 00 07 00 00 01 00 2C 01 00 00"},
+        {"too old", NetState::init, "00 12 00 00 00 04 00 00 00 06 08 00 01 00 2C 01 00 00"},
+        {"other retreat wait", NetState::init,
+         "00 12 00 00 00 04 00 00 00 07 00 00 01 00 01 2C 00 00"},
+        {"unknown type", NetState::inSetup, "00 04 00 12"},
+        {"length 0", NetState::inSetup, "00 00 00 06"},
+        {"short fleet", NetState::inSetup, "00 0B 00 04 01 00 00 02 00 00 01"},
+        {"slot 14", NetState::inSetup, "00 0C 00 04 01 00 00 01 0E 00 00 00"},
+        {"ship 25", NetState::inSetup, "00 0C 00 04 01 00 00 01 00 19 00 00"},
+        {"side 2", NetState::inSetup, "00 06 00 05 02 00"},
+        {"unasked agreement", NetState::inSetup, kHandshake1},
+        {"input before the battle", NetState::inSetup, "00 08 00 0D 00 00 00 00"},
+        {"abort", NetState::inSetup, "00 08 00 10 00 01 00 00"},
+        {"seed from the caller", NetState::preBattle, "00 08 00 0A 00 00 00 01"},
+        {"delay 36", NetState::preBattle, "00 08 00 0B 00 00 00 24"},
+        {"ready twice", NetState::interBattle, "00 04 00 03 00 04 00 03"},
+        {"no such ship", NetState::selectShip, "00 08 00 0C 00 0E 00 00"},
+        {"running ahead", NetState::inBattle,
+         "00 08 00 0D 00 00 00 00 00 08 00 0D 00 00 00 00 00 08 00 0D 00 00 00 00"},
+    };
+    lockstep = {};
+    for (const auto& [fault, state, bytes] : cases) {
+        SCOPED_TRACE(fault);
+        reach(state);
+        peer->send(bytes);
+        EXPECT_TRUE(peer->isDropped());
+        EXPECT_THAT(shown, testing::IsSupersetOf({Kind::Error, Kind::Closed}));
+    }
+}
+
+TEST_F(Protocol, APacketLongerThanTheBufferOrAPeerThatNeverReadsIsDropped)
+{
+    reach(NetState::inSetup);
+    std::vector<std::uint8_t> endless = FromHex("10 00 00 01");
+    endless.resize(4096);
+    peer->send(endless);
+    EXPECT_TRUE(peer->isDropped());
+
+    // Each entry of these is answered with a packet of its own.
+    reach(NetState::inSetup);
+    std::vector<std::uint8_t> flood = FromHex("07 D8 00 04 01 00 03 E8");
+    flood.resize(0x7D8);
+    for (int packet = 0; packet < 5000 && connection->isConnected(); ++packet)
+        peer->send(flood);
+    EXPECT_FALSE(connection->isConnected());
+}
+
+TEST_F(Protocol, AChangeOfTeamWithdrawsAConfirmation)
+{
+    reach(NetState::inSetup);
+    peer->receive();
+    confirmConnections();
+    EXPECT_EQ(peer->receive(), kHandshake0);
+
+    // The peer's agreement crosses our withdrawal, and so must not start a battle.
+    peer->send("00 08 00 04 01 00 00 00");
+    peer->send(kHandshake1);
+    EXPECT_EQ(peer->receive(), kCancel);
+    EXPECT_THAT(shown, ElementsAre(Kind::ConfirmationCancelled));
+    confirmConnections();
+    EXPECT_EQ(connection->state, NetState::inSetup);
+
+    peer->send(kCancelAck);
+    EXPECT_EQ(peer->receive(), kHandshake1);
+    peer->send(kHandshake1);
+    EXPECT_EQ(connection->state, NetState::preBattle);
+}
+
+TEST_F(Protocol, AResetOnTheMenuIsAnsweredAndForgotten)
+{
+    reach(NetState::inSetup);
+    peer->receive();
+    peer->send(kResetLeft);
+    EXPECT_EQ(peer->receive(), kResetLeft);
+    peer->send(kHandshake0);
+    EXPECT_TRUE(connection->handshake.remoteOK);
+    EXPECT_THAT(shown, ElementsAre());
+}
+
+TEST_F(Protocol, AResetEndsAMeetingAndWhatFollowsItWaitsForTheMenu)
+{
+    reach(NetState::inBattle);
+    bool met = false;
+    Netplay_localReady(
+        *connection, [&](NetConnection&) { met = true; }, NotifyRemote::Yes);
+    peer->send(std::string(kResetLeft) + " " + std::string(kHandshake0));
+    EXPECT_FALSE(waitReady(*connection));
+    EXPECT_TRUE(GameActivity.has(ACTF_ABORT));
+    EXPECT_FALSE(connection->handshake.remoteOK);
+
+    waitResetConnections(NetState::inSetup);
+    netInput();
+    EXPECT_TRUE(connection->handshake.remoteOK);
+    connection->state = NetState::preBattle;
+    peer->send(kReady);
+    EXPECT_FALSE(met);
+}
+
+TEST_F(Protocol, AStreamResetFailsTheWaitAndLeavesTheRecord)
+{
+    reach(NetState::interBattle);
+    peer->resetStream();
+    EXPECT_FALSE(negotiateReadyConnections(NetState::selectShip));
+    EXPECT_EQ(FindConnection(1), connection);
+    EXPECT_EQ(connection->state, NetState::unconnected);
+}
+
+TEST_F(Protocol, OnlyChecksumsNearTheCurrentFrameAreKept)
+{
+    reach(NetState::inBattle);
+    lockstep.inputDelay = 2;
+    connection->checksums = ChecksumBuffer(2);
+    battleFrameCount = 10;
+    for (const std::uint32_t frame : {8, 13, 7, 14})
+        peer->send(Packet_Checksum_create(frame, frame));
+    EXPECT_EQ(connection->checksums[8], 8u);
+    EXPECT_EQ(connection->checksums[13], 13u);
+    EXPECT_TRUE(connection->isConnected());
+}
+
+} // namespace
+} // namespace ovn
