@@ -265,4 +265,16 @@ void GraphicsMutex::unlock()
     State().lock.unlock();
 }
 
+GraphicsUnlock::GraphicsUnlock() : depth_(State().lock.depth())
+{
+    for (int i = 0; i < depth_; ++i)
+        GraphicsMutex::unlock();
+}
+
+GraphicsUnlock::~GraphicsUnlock()
+{
+    for (int i = 0; i < depth_; ++i)
+        GraphicsMutex::lock();
+}
+
 } // namespace ovn

@@ -80,6 +80,18 @@ public:
     GraphicsGuard& operator=(const GraphicsGuard&) = delete;
 };
 
+/// Lets go of the graphics lock for one scope, however many times the caller holds it.
+class GraphicsUnlock {
+public:
+    GraphicsUnlock();
+    ~GraphicsUnlock();
+    GraphicsUnlock(const GraphicsUnlock&) = delete;
+    GraphicsUnlock& operator=(const GraphicsUnlock&) = delete;
+
+private:
+    int depth_;
+};
+
 /// Calls a setter, and at the end of the scope puts back what was there.
 template <class T, T (*Set)(T)>
 class SettingGuard {

@@ -21,6 +21,9 @@ void SetFlashRect(MenuFlash flash);
 /// Measured from the corner of the status panel.
 void FlashInStatusPanel(const RECT& area);
 
+/// Puts back what was there, so that it can be drawn over before the next SetFlashRect().
+void LiftFlashRect();
+
 /// Puts back what was there, and waits for the task to end.
 void StopFlashRect();
 

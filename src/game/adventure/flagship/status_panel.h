@@ -55,7 +55,7 @@ void DrawCaptainsName();
 void DrawLanders();
 void DrawStorageBays(bool clearFirst = false);
 
-/// Draws in the current context.
+/// Draws in the current context, with no regard for what is there.
 void DrawSupportShips();
 
 } // namespace ovn
