@@ -2,12 +2,11 @@
 
 #include "game/adventure/encounter.h"
 #include "game/adventure/escort_pick.h"
-#include "game/adventure/flagship/flash_rect.h"
-#include "game/adventure/flagship/messages.h"
 #include "game/adventure/game_clock.h"
+#include "game/adventure/game_menu.h"
 #include "game/adventure/game_structures.h"
 #include "game/adventure/hyperspace.h"
-#include "game/adventure/starbase/starbase.h"
+#include "game/adventure/star_lookup.h"
 #include "game/comm/communication.h"
 #include "game/fleetmelee/melee.h"
 #include "game/fleetmelee/ship_pick.h"
@@ -18,12 +17,6 @@
 
 namespace ovn {
 
-void DeltaSISGauges(int, int, int) {}
-
-void StopFlashRect() {}
-
-void RefreshMenuBoxFlash() {}
-
 void InitGameClock() {}
 
 void UninitGameClock() {}
@@ -33,6 +26,20 @@ void AddInitialGameEvents() {}
 void SetGameClockRate(int) {}
 
 void GameClockTick() {}
+
+void MoveGameClockDays(int) {}
+
+bool GameMenu()
+{
+    return true;
+}
+
+void SetNamingCallback(std::function<void()>) {}
+
+std::string GetClusterName(const STAR_DESC&)
+{
+    return {};
+}
 
 void InitGameStructures()
 {
@@ -46,17 +53,6 @@ void FreeGameData() {}
 void SeedUniverse() {}
 
 void FreeHyperData() {}
-
-void VisitStarBase() {}
-
-void InstallBombAtEarth() {}
-
-StatusMessageMode SetStatusMessageMode(StatusMessageMode mode)
-{
-    return mode;
-}
-
-void DrawAutoPilotMessage(bool) {}
 
 bool InitCommunication(Conversation)
 {

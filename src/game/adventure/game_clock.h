@@ -9,5 +9,6 @@ void UninitGameClock();
 void AddInitialGameEvents();
 void SetGameClockRate(int secondsPerDay);
 void GameClockTick();
+void MoveGameClockDays(int days);
 
 } // namespace ovn

@@ -124,11 +124,16 @@ int FreeEscortBays()
     return kMaxEscorts - CountLinks(GlobData.escort_q);
 }
 
+int EscortPrice(Race race)
+{
+    return kEscortValues.at(static_cast<std::size_t>(race));
+}
+
 int EscortValue()
 {
     int value = 0;
     for (const SHIP_FRAGMENT& escort : GlobData.escort_q)
-        value += kEscortValues.at(static_cast<std::size_t>(escort.race));
+        value += EscortPrice(escort.race);
     return value;
 }
 

@@ -35,6 +35,9 @@ void RemoveEscorts(Race race);
 bool HasEscorts(Race race);
 int FreeEscortBays();
 
+/// What the shipyard asks for one of the race's ships, in resource units.
+int EscortPrice(Race race);
+
 /// What all escorts together are worth, in resource units.
 int EscortValue();
 

@@ -22,6 +22,16 @@ int GetCrewCount()
     return GlobData.sis.crew;
 }
 
+int FuelAboard()
+{
+    return static_cast<int>(GlobData.sis.fuel);
+}
+
+bool CanAfford(int resourceUnits)
+{
+    return std::int64_t{GlobData.sis.resource_units} >= resourceUnits;
+}
+
 int GetCrewPodCapacity()
 {
     return SumOverModules(GetModuleCrewCapacity);

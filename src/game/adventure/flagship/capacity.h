@@ -30,6 +30,9 @@ constexpr int GetModuleFuelCapacity(Module kind)
 }
 
 int GetCrewCount();
+int FuelAboard();
+bool CanAfford(int resourceUnits);
+
 int GetCrewPodCapacity();
 int GetStorageBayCapacity();
 int GetFuelTankCapacity();

@@ -28,7 +28,13 @@ constexpr COLOR kDimInk = {148, 0, 148};
 
 constexpr TimeCount kPulseStep = 63;
 constexpr std::array<COLOR, 7> kPulseColors = {{
-    {82, 165, 198}, {49, 132, 181}, {24, 115, 165}, {16, 99, 140}, {8, 90, 123}, {8, 74, 107}, {0, 57, 90},
+    {82, 165, 198},
+    {49, 132, 181},
+    {24, 115, 165},
+    {16, 99, 140},
+    {8, 90, 123},
+    {8, 74, 107},
+    {0, 57, 90},
 }};
 
 StatusMessageMode curMsgMode = MSG_MODE_DATE;
@@ -90,7 +96,8 @@ std::string DefaultStatus()
 std::string Whereabouts()
 {
     if (GameActivity.is(ACT_HYPERSPACE))
-        return std::string(GameString(InQuasispace() ? GameText::Quasispace : GameText::Hyperspace));
+        return std::string(
+            GameString(InQuasispace() ? GameText::Quasispace : GameText::Hyperspace));
     const bool atStar = GameActivity.is(ACT_SOLAR_SYSTEM) || GameActivity.is(ACT_FINAL_BATTLE);
     return atStar && CurStarDescPtr ? GetClusterName(*CurStarDescPtr) : "";
 }
@@ -123,9 +130,11 @@ bool DrawEditedText(const TextLine& line, std::string_view text, const MessageSt
     if (cursor <= widths.size())
         DrawCursor(cursor, style.blockCursor, widths);
 
-    const auto bright = std::min(static_cast<std::size_t>(style.dimFrom.value_or(-1)), widths.size());
+    const auto bright =
+        std::min(static_cast<std::size_t>(style.dimFrom.value_or(-1)), widths.size());
     const std::string_view dim = skipUTF8Chars(text, bright);
-    font_DrawText({{kEditMargin, kBaseline}, text.substr(0, text.size() - dim.size())}, kMessageInk);
+    font_DrawText({{kEditMargin, kBaseline}, text.substr(0, text.size() - dim.size())},
+                  kMessageInk);
     font_DrawText({{LeftEdgeOf(bright, widths), kBaseline}, dim}, kDimInk);
     return true;
 }
@@ -154,7 +163,8 @@ void DrawStatusMessage(std::string_view text)
 {
     // The panel is not always in its usual place: saved games show a copy of it.
     const ContextGuard context(StatusContext);
-    TextLine(kStatusLine.movedBy(GetContextClipRect().corner())).show(text, kStatusInk, kStatusPaper);
+    TextLine(kStatusLine.movedBy(GetContextClipRect().corner()))
+        .show(text, kStatusInk, kStatusPaper);
 }
 
 void DrawStatusMessage()
@@ -170,7 +180,9 @@ std::string DateToString(GameDate date)
 
 std::string CoordinatesToString(POINT universe)
 {
-    const auto inTenths = [](int units) { return Padded(units / 10, 3) + '.' + std::to_string(units % 10); };
+    const auto inTenths = [](int units) {
+        return Padded(units / 10, 3) + '.' + std::to_string(units % 10);
+    };
     return inTenths(universe.x) + " : " + inTenths(universe.y);
 }
 

@@ -153,8 +153,10 @@ int NextInRoster(int escort, int escortCount, POINT direction)
     }
 
     const std::vector<int> column = Column(side, escortCount);
-    const auto row = static_cast<int>(std::find(column.begin(), column.end(), escort) - column.begin());
-    return column[static_cast<std::size_t>(Wrapped(row + direction.y, static_cast<int>(column.size())))];
+    const auto row =
+        static_cast<int>(std::find(column.begin(), column.end(), escort) - column.begin());
+    return column[static_cast<std::size_t>(
+        Wrapped(row + direction.y, static_cast<int>(column.size())))];
 }
 
 bool DeltaSupportCrew(SHIP_FRAGMENT& escort, int delta)

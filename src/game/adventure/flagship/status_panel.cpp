@@ -108,7 +108,8 @@ void DrawFlagship()
 template <typename Amount>
 void Change(Amount& amount, int delta, std::int64_t capacity)
 {
-    amount = static_cast<Amount>(std::clamp(std::int64_t{amount} + delta, std::int64_t{0}, capacity));
+    amount =
+        static_cast<Amount>(std::clamp(std::int64_t{amount} + delta, std::int64_t{0}, capacity));
 }
 
 void ChangeCrew(int delta)
@@ -212,7 +213,8 @@ void DrawLanders()
     const ContextGuard context(StatusContext);
     const BatchGuard batch;
     const int rowWidth = kMaxLanders * pitch;
-    DrawFilledRectangle({middle - rowWidth / 2, kLanderRow + icon.y, rowWidth, icon.height}, kBlack);
+    DrawFilledRectangle({middle - rowWidth / 2, kLanderRow + icon.y, rowWidth, icon.height},
+                        kBlack);
     const int first = middle - (count * pitch - kGap) / 2;
     for (int i = 0; i < count; ++i)
         DrawStamp({{first + i * pitch, kLanderRow}, lander});
