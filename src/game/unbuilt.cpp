@@ -12,8 +12,6 @@
 #include "game/fleetmelee/ship_pick.h"
 #include "game/planets/solar_system.h"
 #include "game/state/activity.h"
-#include "libs/video/legacy_video.h"
-#include "libs/video/video_player.h"
 
 namespace ovn {
 
@@ -69,40 +67,6 @@ void ExploreSolarSys()
 }
 
 void Melee() {}
-
-// Video.
-
-bool InitVideoPlayer()
-{
-    return true;
-}
-void UninitVideoPlayer() {}
-void InstallVideoResType() {}
-std::optional<LegacyVideoDesc> LoadLegacyVideoInstance(std::string_view)
-{
-    return std::nullopt;
-}
-LegacyVideoRef PlayLegacyVideo(const LegacyVideoDesc&)
-{
-    return nullptr;
-}
-void StopLegacyVideo::operator()(LegacyVideo*) const {}
-bool PlayingLegacyVideo(const LegacyVideoRef&)
-{
-    return false;
-}
-bool VidProcessFrame()
-{
-    return false;
-}
-std::uint32_t VidGetPosition()
-{
-    return 0;
-}
-bool VidSeek(std::uint32_t)
-{
-    return false;
-}
 
 // game/adventure/hyperspace.h
 

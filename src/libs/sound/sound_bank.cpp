@@ -7,6 +7,7 @@
 #include "libs/resource/resource_file.h"
 #include "libs/sound/effects.h"
 #include "libs/sound/sound_source.h"
+#include "libs/strings/text_scanner.h"
 
 namespace ovn {
 namespace {
@@ -20,13 +21,6 @@ std::string_view DirectoryPrefix(std::string_view path)
     if (separator == std::string_view::npos)
         separator = path.rfind('\\');
     return separator == std::string_view::npos ? "" : path.substr(0, separator + 1);
-}
-
-std::string_view FirstWord(std::string_view line)
-{
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    line.remove_prefix(std::min(line.find_first_not_of(kSpace), line.size()));
-    return line.substr(0, line.find_first_of(kSpace));
 }
 
 std::unique_ptr<ZEB_SoundSample> LoadEffect(const std::string& path)
@@ -77,7 +71,7 @@ SOUND_REF LoadSoundFile(std::string_view path)
         const std::optional<std::string> line = uio_fgets(kMaxLineLength, *list);
         if (!line)
             break;
-        const std::string name(FirstWord(*line));
+        const std::string name(TextScanner(*line).word());
         if (name.empty())
             log_add(LogLevel::Warning, "_GetSoundBankData: bad line: '%s'", line->c_str());
         else if (auto effect = LoadEffect(directory + name))

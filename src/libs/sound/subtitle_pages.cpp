@@ -1,7 +1,8 @@
 #include "libs/sound/subtitle_pages.h"
 
+#include "libs/strings/text_scanner.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace ovn {
 namespace {
@@ -47,12 +48,10 @@ std::vector<int> ParseTimestamps(std::string_view text)
 {
     std::vector<int> times;
     while (times.size() < kMaxSubtitlePages - 1) {
-        std::string_view number = TakeField(text, ",\r\n");
+        const std::string_view number = TakeField(text, ",\r\n");
         if (number.empty())
             break;
-        number.remove_prefix(std::min(number.find_first_not_of(" \t"), number.size()));
-        int timeMs = 0;
-        std::from_chars(number.data(), number.data() + number.size(), timeMs);
+        const int timeMs = TextScanner(number).number().value_or(0);
         if (timeMs > 0)
             times.push_back(timeMs);
     }

@@ -4,16 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace ovn {
 
 struct Music;
 class ZEB_VideoClip;
 
-/// Takes note of the display's pixel format, so it is called again when that may have changed.
+/// Clips load only between these two calls, while there is a display to show them on.
 bool InitVideoPlayer();
 void UninitVideoPlayer();
+
+/// A movie of the content directory, or null.
+std::unique_ptr<ZEB_VideoClip> LoadVideoFile(const std::string& name);
 
 /// Starts `clip` in place of the current one. With `music` the picture runs on a timer, and may
 /// loop; without, it follows its own sound track. All three are borrowed until VidStop.
