@@ -44,9 +44,12 @@ void RefuseToRunStale()
 {
     namespace fs = std::filesystem;
     const auto built = fs::last_write_time("/proc/self/exe");
-    for (const std::string& path : ListFiles("tools/content"))
-        if (RegisteringFiles().contains(path) && fs::last_write_time(path) > built)
+    for (const std::string& path : ListFiles("tools/content")) {
+        const bool isOwnCode =
+            path.ends_with(".h") || (path.ends_with(".cpp") && !path.ends_with("text_names.cpp"));
+        if (isOwnCode && fs::last_write_time(path) > built)
             throw ContentError(path + " has changed: build orvanta-content first");
+    }
 }
 
 std::string MaskList(const std::vector<Product>& products)
