@@ -104,7 +104,7 @@ void CloseWindowOnAbruptExit()
 
 void StartDisplay(const StartupOptions& options)
 {
-    ZEB_InitGraphics(VideoModeOf(options));
+    ZEB_InitGraphics(VideoModeOf(options), std::string("Orvanta v") + kGameVersionText);
     CloseWindowOnAbruptExit();
     if (options.gamma)
         ZEB_SetGamma(*options.gamma);

@@ -122,11 +122,15 @@ void LoadKeyConfiguration()
 {
     LoadResourceIndex(contentDir, "menu.key", kMenuPrefix);
     LoadResourceIndex(configDir, "override.cfg", kMenuPrefix);
-    BindMenuControls();
-
     LoadResourceIndex(configDir, kPlayersFlightKeys, kFlightPrefix);
     if (!res_HasKey(TemplateNameKey(0)))
         LoadResourceIndex(contentDir, "ovn.key", kFlightPrefix);
+    BindControls();
+}
+
+void BindControls()
+{
+    BindMenuControls();
     for (int templateIndex = 0; templateIndex < kNumTemplates; ++templateIndex)
         BindTemplate(templateIndex);
 }

@@ -22,6 +22,9 @@ struct BindingSlot {
 /// from the player's "flight.cfg" or else "ovn.key".
 void LoadKeyConfiguration();
 
+/// Its last step: binds the controls from what the resource index holds.
+void BindControls();
+
 /// Writes the templates to "flight.cfg" in the configuration directory.
 void SaveKeyConfiguration();
 

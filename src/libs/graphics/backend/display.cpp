@@ -7,10 +7,11 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace ovn {
 namespace {
 
-constexpr const char* kCaption = "Orvanta v0.7.0 + Kestrane v2.08";
 constexpr int kOpaque = 255;
 constexpr int kNumScreens = 3;
 
@@ -18,6 +19,7 @@ struct Display {
     std::array<OwnedCanvas, kNumScreens> screens;
     std::unique_ptr<ZEB_GraphicsBackend> backend;
     ScreenEffects lastEffects;
+    std::string caption;
 
     std::atomic<bool> transitionScreenChanged = false;
 
@@ -89,7 +91,7 @@ void ZEB_PreInit()
         log_fatal("Could not initialize SDL: %s.", SDL_GetError());
 }
 
-void ZEB_InitGraphics(const VideoMode& mode)
+void ZEB_InitGraphics(const VideoMode& mode, std::string_view caption)
 {
     std::array<char, 256> driverName{};
     SDL_VideoDriverName(driverName.data(), driverName.size());
@@ -102,6 +104,7 @@ void ZEB_InitGraphics(const VideoMode& mode)
 
     display.screens = {};
     display.lastEffects = {};
+    display.caption = caption;
     if (!ZEB_ReInitGraphics(mode))
         log_fatal("Could not initialize video: no fallback at start of program!");
 }
@@ -130,7 +133,7 @@ bool ZEB_ReInitGraphics(const VideoMode& mode)
 
     const VideoMode actual{mode.driver, mode.flags, window->size};
     display.backend = usesGl ? ZEB_GL_NewBackend(actual) : ZEB_Pure_NewBackend(actual);
-    SDL_WM_SetCaption(kCaption, nullptr);
+    SDL_WM_SetCaption(display.caption.c_str(), nullptr);
     SDL_ShowCursor(mode.flags.fullScreen ? SDL_DISABLE : SDL_ENABLE);
 
     const std::scoped_lock guard(display.lock);

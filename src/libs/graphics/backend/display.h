@@ -6,6 +6,8 @@
 #include "libs/graphics/backend/canvas.h"
 #include "libs/graphics/scalers/scalers.h"
 
+#include <string_view>
+
 namespace ovn {
 
 enum class GraphicsDriver { OpenGl, PlainSdl };
@@ -51,7 +53,7 @@ struct ScreenEffects {
 
 /// Starts SDL. This and ZEB_InitGraphics end the program when they fail.
 void ZEB_PreInit();
-void ZEB_InitGraphics(const VideoMode& mode);
+void ZEB_InitGraphics(const VideoMode& mode, std::string_view caption = "");
 /// Closes the window and stops SDL. The screens outlive it, since other threads may still draw.
 void ZEB_UninitGraphics();
 

@@ -19,7 +19,7 @@ constexpr int CaseBit(int i, int j)
 }
 
 /// A mix is a weight in sixteenths for each of four pixels and an addend for every byte, at these
-/// places of a half word. The corner's weight is only ever 0 or 4, and the centre's is even.
+/// places of a word. The corner's weight is only ever 0 or 4, and the centre's is even.
 inline constexpr int kVerticalShift = 0;
 inline constexpr int kHorizontalShift = 3;
 inline constexpr int kCentreShift = 5;
