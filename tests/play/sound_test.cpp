@@ -78,8 +78,9 @@ protected:
             const bool inRows = frame % 2 == 0;
             std::vector<int> vectors(std::size_t{kBlocks} * 10);
             vectors[frame * (inRows ? 5 : 9) + 1] = 030;
-            records.push_back({std::string(kMovieRecordFrames, '\x19'),
-                               PictureChunk(inRows ? PictureMode::Row : PictureMode::Block, vectors)});
+            records.push_back(
+                {std::string(kMovieRecordFrames, '\x19'),
+                 PictureChunk(inRows ? PictureMode::Row : PictureMode::Block, vectors)});
         }
         WriteMovie(files_, "test", kBlocks, 1, records);
         files_.write("tune.wav", LevelWaveFile({.rate = 8000}, 0, 0.1));

@@ -132,7 +132,8 @@ void WriteMovie(const TemporaryDirectory& dir, const std::string& baseName, int 
     }
     ByteWriter header(ByteOrder::Big);
     header.zeros(12);
-    for (const int field : {blocksWide, blocksHigh, 0, 2, 4, 10, 1, -2, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7})
+    for (const int field :
+         {blocksWide, blocksHigh, 0, 2, 4, 10, 1, -2, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7})
         header.s16(static_cast<std::int16_t>(field));
 
     dir.write(baseName + ".duk", TextOf(data));

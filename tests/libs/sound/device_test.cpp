@@ -97,9 +97,13 @@ TEST_F(AudioDeviceTest, PlaysEveryFormatAtItsPitchAndLengthSlow)
         records.push_back({triangle.substr(i * kMovieRecordFrames, kMovieRecordFrames)});
     WriteMovie(dir_, "a", 1, 1, records);
 
-    const std::pair<const char*, double> files[] = {
-        {"a.wav", 0.5}, {"8-bit.wav", 0.5}, {"a.aif", 0.5}, {"sdx2.aif", 0.5},
-        {"a.ogg", 0.5}, {"a.duk", 0.479},   {"a.mod", kToneModuleSeconds}};
+    const std::pair<const char*, double> files[] = {{"a.wav", 0.5},
+                                                    {"8-bit.wav", 0.5},
+                                                    {"a.aif", 0.5},
+                                                    {"sdx2.aif", 0.5},
+                                                    {"a.ogg", 0.5},
+                                                    {"a.duk", 0.479},
+                                                    {"a.mod", kToneModuleSeconds}};
     for (const auto& file : files) {
         const Samples heard = capture([&] {
             const MUSIC_REF music = LoadMusicFile(file.first);

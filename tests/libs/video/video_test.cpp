@@ -63,7 +63,8 @@ TEST_F(VideoDecoderTest, ReportsDamagedPictures)
 
 TEST_F(VideoDecoderTest, RefusesImpossibleSizes)
 {
-    for (const EXTENT blocks : {EXTENT{0, 1}, EXTENT{1, 0}, EXTENT{1025, 1}, EXTENT{65535, 65535}}) {
+    for (const EXTENT blocks :
+         {EXTENT{0, 1}, EXTENT{1, 0}, EXTENT{1025, 1}, EXTENT{65535, 65535}}) {
         WriteMovie(dir_, "m", blocks.width, blocks.height, {{"a"}});
         EXPECT_FALSE(VideoDecoder_Load(dir_.root(), "m.duk")) << blocks.width;
     }
