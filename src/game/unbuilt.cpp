@@ -2,51 +2,27 @@
 
 #include "game/adventure/encounter.h"
 #include "game/adventure/escort_pick.h"
-#include "game/adventure/game_clock.h"
-#include "game/adventure/game_menu.h"
-#include "game/adventure/game_structures.h"
 #include "game/adventure/hyperspace.h"
-#include "game/adventure/star_lookup.h"
+#include "game/adventure/menus/game_menu.h"
 #include "game/comm/communication.h"
 #include "game/fleetmelee/melee.h"
 #include "game/fleetmelee/ship_pick.h"
+#include "game/planets/lander.h"
 #include "game/planets/solar_system.h"
 #include "game/state/activity.h"
 
 namespace ovn {
 
-void InitGameClock() {}
-
-void UninitGameClock() {}
-
-void AddInitialGameEvents() {}
-
-void SetGameClockRate(int) {}
-
-void GameClockTick() {}
-
-void MoveGameClockDays(int) {}
-
-bool GameMenu()
+bool GameOptions()
 {
     return true;
 }
 
 void SetNamingCallback(std::function<void()>) {}
 
-std::string GetClusterName(const STAR_DESC&)
-{
-    return {};
-}
+void check_hyperspace_encounter() {}
 
-void InitGameStructures()
-{
-    GameActivity.set(ACTF_GO_SOLAR_SYSTEM | ACT_SOLAR_SYSTEM);
-}
-
-void UninitGameStructures() {}
-
-void FreeGameData() {}
+void SaveSisHyperState() {}
 
 void SeedUniverse() {}
 
@@ -65,6 +41,38 @@ void ExploreSolarSys()
 {
     GameActivity.raise(ACTF_ABORT);
 }
+
+bool playerInSolarSystem()
+{
+    return false;
+}
+bool playerInPlanetOrbit()
+{
+    return false;
+}
+bool playerOrbitsPlanet(int)
+{
+    return false;
+}
+int SystemPlanetCount()
+{
+    return 0;
+}
+POINT planetOuterLocation(int)
+{
+    return {};
+}
+std::string GetPlanetOrMoonName()
+{
+    return {};
+}
+void SaveSolarSysLocation() {}
+void FreeIPData() {}
+
+// game/planets/lander.h
+
+void InitLander(int) {}
+void FreeLanderData() {}
 
 void Melee() {}
 

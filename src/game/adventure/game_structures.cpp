@@ -10,6 +10,7 @@
 #include "game/adventure/universe.h"
 #include "game/battle/allies.h"
 #include "game/battle/master_list.h"
+#include "game/planets/lander.h"
 #include "game/planets/solar_system.h"
 #include "game/shell/game_text.h"
 #include "game/shell/status_menu.h"
@@ -50,11 +51,14 @@ void MusterFleets()
 SIS_STATE NewFlagship()
 {
     constexpr POINT kStart = UniverseToLog(kHomeStar);
-    SIS_STATE ship = {
-        .log_x = kStart.x, .log_y = kStart.y, .fuel = 10 * kFuelScale, .crew = 50, .landers = 1,
-        .ship_name = std::string(GameString(GameText::DefaultShipName)),
-        .captain_name = std::string(GameString(GameText::DefaultCaptainName)),
-        .planet_name = {}};
+    SIS_STATE ship = {.log_x = kStart.x,
+                      .log_y = kStart.y,
+                      .fuel = 10 * kFuelScale,
+                      .crew = 50,
+                      .landers = 1,
+                      .ship_name = std::string(GameString(GameText::DefaultShipName)),
+                      .captain_name = std::string(GameString(GameText::DefaultCaptainName)),
+                      .planet_name = {}};
 
     ship.drive_slots.fill(NO_DRIVE);
     ship.drive_slots[5] = ship.drive_slots[6] = MOD_THRUSTER;

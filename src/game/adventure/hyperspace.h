@@ -15,6 +15,15 @@ void FreeHyperspace();
 /// Builds this frame's stars, portal and fleets around the flagship.
 void SeedUniverse();
 
+/// Where the Pocket Door was opened, in universe units.
+inline POINT portal_pt;
+
+/// Once a day: rolls for fleets that find the flagship.
+void check_hyperspace_encounter();
+
+/// Records the flagship's facing in GlobData.
+void SaveSisHyperState();
+
 /// Frees the pictures that are kept from one flight to the next.
 void FreeHyperData();
 

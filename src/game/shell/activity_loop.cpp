@@ -1,8 +1,9 @@
 #include "game/shell/activity_loop.h"
 
+#include "game/adventure/calendar/game_clock.h"
+#include "game/adventure/calendar/story_events.h"
 #include "game/adventure/flagship/flash_rect.h"
 #include "game/adventure/flagship/messages.h"
-#include "game/adventure/game_clock.h"
 #include "game/adventure/game_structures.h"
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/starbase/starbase.h"

@@ -88,7 +88,7 @@ MenuItem FirstValueOf(MenuItem item)
 
 MenuItem PresentValueOf(MenuItem row)
 {
-    const GameOptions& options = GlobData.options;
+    const GameSettings& options = GlobData.options;
     if (row == SoundOn && options.sound_off)
         return SoundOff;
     if (row == MusicOn && options.music_off)

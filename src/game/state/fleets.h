@@ -66,6 +66,12 @@ struct SHIP_FRAGMENT : LINK<SHIP_FRAGMENT> {
     ShipLooks looks;
 };
 
+// What an IP_GROUP does, in the low bits of its task.
+inline constexpr std::uint8_t kTaskStay = 0;   ///< Circles its planet.
+inline constexpr std::uint8_t kTaskWander = 1; ///< The same, but moves on from time to time.
+inline constexpr std::uint8_t kTaskFlee = 2;
+inline constexpr std::uint8_t kTaskGuard = 3; ///< Circles its planet in the outer view.
+
 /// A group of alien ships flying in the current star system. Planets are counted from 1 here.
 struct IP_GROUP : LINK<IP_GROUP> {
     std::uint16_t group_counter = 0;

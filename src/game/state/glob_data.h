@@ -23,7 +23,7 @@ inline constexpr int kGameStateBytes = 155;
 inline constexpr POINT kNowhere = {-1, -1};
 
 /// The settings that belong to one game, not to the installation.
-struct GameOptions {
+struct GameSettings {
     bool music_off = false;
     bool sound_off = false;
     bool computer_pilot = false;   ///< The computer flies the player's ships in battle.
@@ -32,7 +32,7 @@ struct GameOptions {
 
 struct GLOBDATA {
     SIS_STATE sis;
-    GameOptions options;
+    GameSettings options;
 
     std::uint8_t crew_cost = 0; ///< Resource units a crew member.
     std::uint8_t fuel_cost = 0; ///< Resource units a whole unit of fuel.

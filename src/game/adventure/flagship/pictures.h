@@ -2,13 +2,16 @@
 
 #pragma once
 
-#include "libs/graphics/frame.h"
+#include "libs/graphics/context.h"
 
 namespace ovn {
 
 inline DRAWABLE FlagStatFrame; ///< The status panel, and the pieces of the flagship on it.
 inline DRAWABLE FontGradFrame; ///< Font effects.
 inline DRAWABLE MiscDataFrame; ///< Icons of minerals, stars and devices.
+
+/// The menu box, for the radar and the lander.
+inline OwnedContext RadarContext;
 
 /// The frames of FontGradFrame.
 enum class FontGradient { ShipName, FuelLabel, CrewLabel, ShipTitle, MountLabel, StatLabel };

@@ -9,10 +9,30 @@ namespace ovn {
 
 /// In the order of their names and icons. Saved games store these numbers.
 enum class Device : std::uint8_t {
-    PocketDoor, Polly, Boiler, PilotLight, Infuser, Helix, Spindle, BrokenVuzizi, PatchedVuzizi,
-    MendedVuzizi, PerfectVuzizi, Tapers, DovedHailer, ErudavHailer,
-    Wadding = 17, FirstEggshell, SecondEggshell, ThirdEggshell, VaultTicket, Hearthrug,
-    Hinge = 24, GoldStar, LoyaltyCard, TallyPost,
+    PocketDoor,
+    Polly,
+    Boiler,
+    PilotLight,
+    Infuser,
+    Helix,
+    Spindle,
+    BrokenVuzizi,
+    PatchedVuzizi,
+    MendedVuzizi,
+    PerfectVuzizi,
+    Tapers,
+    DovedHailer,
+    ErudavHailer,
+    Wadding = 17,
+    FirstEggshell,
+    SecondEggshell,
+    ThirdEggshell,
+    VaultTicket,
+    Hearthrug,
+    Hinge = 24,
+    GoldStar,
+    LoyaltyCard,
+    TallyPost,
 };
 
 inline constexpr std::size_t kDeviceCount = 28;

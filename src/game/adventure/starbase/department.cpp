@@ -3,7 +3,7 @@
 #include "game/adventure/flagship/flash_rect.h"
 #include "game/adventure/flagship/messages.h"
 #include "game/adventure/flagship/window_frame.h"
-#include "game/adventure/game_menu.h"
+#include "game/adventure/menus/game_menu.h"
 #include "game/shell/game_text.h"
 #include "game/shell/modal_loop.h"
 #include "libs/graphics/draw.h"
@@ -25,7 +25,7 @@ bool Choose(MenuItem item, const std::function<void(MenuItem)>& choose)
         return false;
     case MenuItem::OutfitGameMenu:
     case MenuItem::ShipyardGameMenu:
-        return GameMenu();
+        return GameOptions();
     default:
         choose(item);
         return true;

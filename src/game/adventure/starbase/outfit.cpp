@@ -3,7 +3,7 @@
 #include "game/adventure/flagship/capacity.h"
 #include "game/adventure/flagship/flash_rect.h"
 #include "game/adventure/flagship/status_panel.h"
-#include "game/adventure/game_menu.h"
+#include "game/adventure/menus/game_menu.h"
 #include "game/adventure/starbase/department.h"
 #include "game/adventure/starbase/flagship_stats.h"
 #include "game/adventure/starbase/outfit_rules.h"

@@ -1,8 +1,8 @@
 #include "game/adventure/starbase/starbase.h"
 
+#include "game/adventure/calendar/game_clock.h"
 #include "game/adventure/flagship/flash_rect.h"
 #include "game/adventure/flagship/messages.h"
-#include "game/adventure/game_clock.h"
 #include "game/adventure/star_lookup.h"
 #include "game/adventure/starbase/department.h"
 #include "game/adventure/starbase/outfit.h"
