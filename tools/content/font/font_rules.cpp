@@ -62,7 +62,8 @@ void AddSerifs(Font& font, Job&, const Statement&)
                        !Inked(glyph, stem + 1, row);
             };
             return alone(y) && alone(y + inward) && Inked(glyph, stem, y + 2 * inward) &&
-                   !Inked(glyph, stem, y - inward);
+                   !Inked(glyph, stem, y - inward) && !Inked(glyph, stem - 1, y - inward) &&
+                   !Inked(glyph, stem + 1, y - inward);
         };
         const bool foot = y == -1 && ((stemEnds(x + 1, -1) && !Inked(glyph, x - 1, y)) ||
                                       (stemEnds(x - 1, -1) && x >= glyph.box().right()));
