@@ -28,6 +28,8 @@ FlashState flash;
 
 void ShowPhotograph(bool bright)
 {
+    if (!flash.photograph)
+        return;
     const ContextGuard context(flash.context);
     const BatchGuard batch;
     const STAMP stamp = {flash.area.corner(), flash.photograph.first()};

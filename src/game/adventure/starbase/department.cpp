@@ -95,7 +95,8 @@ void DrawOffer(FRAME picture, int price, FRAME ship)
     if (!picture)
         return;
     DrawStamp({kOfferBox.corner(), picture});
-    DrawStamp({kOfferBox.center(), ship});
+    if (ship)
+        DrawStamp({kOfferBox.center(), ship});
     const FontGuard font(TinyFont);
     font_DrawText({kPriceAt, std::to_string(price), Align::Right}, kPriceInk);
 }
