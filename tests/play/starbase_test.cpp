@@ -60,7 +60,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Styles, AboardTheFlagship, testing::Values(Style::Pc, Style::ThreeDo),
-                         [](const auto& style) { return style.param == Style::Pc ? "Text" : "Pictures"; });
+                         [](const auto& style) {
+                             return style.param == Style::Pc ? "Text" : "Pictures";
+                         });
 
 TEST_P(AboardTheFlagship, TheOutfitterTradesAtItsPrices)
 {
@@ -81,7 +83,8 @@ TEST_P(AboardTheFlagship, TheOutfitterTradesAtItsPrices)
     EXPECT_EQ(gain({kDown, kLeft, kSelect, kSelect}), -500);
     EXPECT_EQ(sis.landers, 2);
     EXPECT_EQ(gain({kRight, kSelect}), 500);
-    EXPECT_EQ(gain({kDown, kSelect, kSelect, kSelect, kDown, kSelect, kSelect, kSelect, kCancel}), 0);
+    EXPECT_EQ(gain({kDown, kSelect, kSelect, kSelect, kDown, kSelect, kSelect, kSelect, kCancel}),
+              0);
     EXPECT_TRUE(pilot.screen().part(kSpaceWindow) == before) << "the deals left marks behind";
 }
 
@@ -100,7 +103,8 @@ TEST_P(AboardTheFlagship, AnEscortIsBoughtCrewedAndScrapped)
     pilot.wait(1s);
     EXPECT_EQ(gain({kUp, kUp}), -6);
     const SHIP_FRAGMENT& bought = *GlobData.escort_q.tail;
-    EXPECT_EQ(std::tie(bought.race, bought.slot, bought.crew_level), std::tuple(Race::Zedere, 5, 3));
+    EXPECT_EQ(std::tie(bought.race, bought.slot, bought.crew_level),
+              std::tuple(Race::Zedere, 5, 3));
     EXPECT_EQ(gain({kDown, kDown, kDown, kDown}), 1806);
     screenshot("shipyard-scrap");
     pilot.tap(kSelect);
