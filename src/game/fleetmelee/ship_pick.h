@@ -1,4 +1,4 @@
-// The grids from which FleetMelee's players pick their ships during a battle.
+// How FleetMelee's players pick their ships during a battle.
 
 #pragma once
 
@@ -17,12 +17,11 @@ STARSHIP* GetNextMeleeStarShip(int side);
 /// Shows the outcome until the players have seen it.
 void MeleeGameOver();
 
-// These mark a ship on its player's grid, in the middle of a frame.
-void MeleeShipDeath(STARSHIP& ship);
-void mark_retreated_ship(const STARSHIP& ship);
-
 bool selectShipHuman(const InputContext& context, MeleePickState& state);
 bool selectShipComputer(const InputContext& context, MeleePickState& state);
 bool selectShipNetwork(const InputContext& context, MeleePickState& state);
+
+/// A peer's choice. False when that player has no such choice to make.
+bool updateMeleeSelection(int player, std::uint16_t slot);
 
 } // namespace ovn
