@@ -5,8 +5,6 @@
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/menus/game_menu.h"
 #include "game/comm/communication.h"
-#include "game/fleetmelee/melee.h"
-#include "game/fleetmelee/ship_pick.h"
 #include "game/planets/lander.h"
 #include "game/planets/solar_system.h"
 #include "game/state/activity.h"
@@ -74,8 +72,6 @@ void FreeIPData() {}
 void InitLander(int) {}
 void FreeLanderData() {}
 
-void Melee() {}
-
 // game/adventure/hyperspace.h
 
 void LoadHyperspace() {}
@@ -102,32 +98,6 @@ void UpdateShipFragCrew(const STARSHIP&) {}
 STARSHIP* GetEncounterStarShip(STARSHIP*, int)
 {
     return nullptr;
-}
-
-// game/fleetmelee/ship_pick.h
-
-bool GetInitialMeleeStarShips(std::array<STARSHIP*, kSideCount>&)
-{
-    return false;
-}
-STARSHIP* GetNextMeleeStarShip(int)
-{
-    return nullptr;
-}
-void MeleeGameOver() {}
-void MeleeShipDeath(STARSHIP&) {}
-void mark_retreated_ship(const STARSHIP&) {}
-bool selectShipHuman(const InputContext&, MeleePickState&)
-{
-    return false;
-}
-bool selectShipComputer(const InputContext&, MeleePickState&)
-{
-    return false;
-}
-bool selectShipNetwork(const InputContext&, MeleePickState&)
-{
-    return false;
 }
 
 } // namespace ovn

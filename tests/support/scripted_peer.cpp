@@ -81,24 +81,27 @@ void ScriptedPeer::send(const std::vector<std::uint8_t>& bytes)
     letGameRun_();
 }
 
+std::vector<std::uint8_t> ScriptedPeer::poll()
+{
+    readSome();
+    const std::ptrdiff_t length = received_.size() < 2 ? 2 : received_[0] << 8 | received_[1];
+    if (std::ssize(received_) < length)
+        return {};
+    std::vector packet(received_.begin(), received_.begin() + length);
+    received_.erase(received_.begin(), received_.begin() + length);
+    return packet;
+}
+
 std::string ScriptedPeer::receive()
 {
-    const auto length = [&] { return std::size_t{received_[0]} << 8 | received_[1]; };
-    const auto isWhole = [&] { return received_.size() >= 2 && received_.size() >= length(); };
-    await([&] {
-        readSome();
-        return isWhole() || ended_;
-    });
-    if (!isWhole())
-        return "";
-
+    std::vector<std::uint8_t> packet;
+    await([&] { return !(packet = poll()).empty() || ended_; });
     std::string hex;
-    for (std::size_t i = 0; i < length(); ++i) {
+    for (const std::uint8_t byte : packet) {
         char digits[4];
-        std::snprintf(digits, sizeof digits, " %02X", received_[i]);
+        std::snprintf(digits, sizeof digits, " %02X", byte);
         hex += digits;
     }
-    received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(length()));
     return hex.erase(0, 1);
 }
 

@@ -35,6 +35,11 @@ public:
     /// The next packet in the form of FromHex; empty when none comes.
     std::string receive();
 
+    /// Without waiting: the next packet, if all of it has come.
+    std::vector<std::uint8_t> poll();
+
+    [[nodiscard]] bool hasEnded() const { return ended_; }
+
     /// Skips whatever is still on its way.
     [[nodiscard]] bool isDropped();
 

@@ -9,7 +9,7 @@
 #include "game/battle/ship.h"
 #include "game/battle/space.h"
 #include "game/fleetmelee/netplay/battle_link.h"
-#include "game/fleetmelee/ship_pick.h"
+#include "game/fleetmelee/pick_grids.h"
 #include "game/shell/options.h"
 #include "game/shell/sounds.h"
 #include "game/state/activity.h"

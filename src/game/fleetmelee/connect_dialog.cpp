@@ -1,7 +1,7 @@
 #include "game/fleetmelee/connect_dialog.h"
 
 #include "game/shell/game_text.h"
-#include "game/shell/modal_loop.h"
+#include "game/shell/menu_keys.h"
 #include "game/shell/options.h"
 #include "game/shell/text_entry.h"
 #include "libs/graphics/draw.h"
@@ -23,7 +23,7 @@ COLOR InkOf(const WIDGET& widget)
 struct Button : WIDGET_BUTTON {
     void draw(POINT at) const override
     {
-        const FontGuard font(VantrelFont.get());
+        const FontGuard font(VantrelFont);
         font_DrawText({{kMiddle, at.y}, text, Align::Center}, InkOf(*this));
     }
 };
@@ -77,8 +77,7 @@ public:
         DoInput(
             [&] {
                 GamePaused = false;
-                if (const std::optional<WidgetEvent> event = PulsedWidgetEvent())
-                    Widget_Event(*event);
+                SendWidgetEvents();
                 draw();
                 SleepThread(kDialogFrame);
                 return !result_ && !GameActivity.has(ACTF_ABORT);
@@ -103,7 +102,9 @@ private:
 
     void accept(bool isServer)
     {
-        options_ = {.isServer = isServer, .host = isServer ? options_.host : host_.value, .port = port_.value};
+        options_ = {.isServer = isServer,
+                    .host = isServer ? options_.host : host_.value,
+                    .port = port_.value};
         netplayOptions.inputDelay = delay_.value;
         result_ = true;
     }
@@ -111,7 +112,7 @@ private:
     void draw() const
     {
         const ContextGuard context(ScreenContext);
-        const FontGuard font(font_.get());
+        const FontGuard font(font_);
         const BatchGuard batch;
         DrawShadowedBox(kBox, kBoxColors);
         // A long host name must not spill over the box.

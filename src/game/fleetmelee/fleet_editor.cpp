@@ -22,15 +22,16 @@ POINT ChooserCorner(const MeleeScreenState& screen, int team)
 {
     constexpr RECT kFirst = GetShipBox(0, 0);
     constexpr RECT kLast = GetShipBox(1, TEAM_SLOTS - 1);
-    const EXTENT size = GetFrameExtent(screen.picture[MeleePicture::ShipChooser]);
-    return {(kFirst.x + kLast.x + kLast.width - size.width) / 2, team == 1 ? kFirst.y : kLast.y + kLast.height - size.height};
+    const EXTENT size = GetFrameExtent(screen.picture[MeleePicture::Chooser]);
+    return {(kFirst.x + kLast.x + kLast.width - size.width) / 2,
+            team == 1 ? kFirst.y : kLast.y + kLast.height - size.height};
 }
 
 void DrawPickFrame(const MeleeScreenState& screen, int team, MeleeShip highlighted)
 {
     const POINT corner = ChooserCorner(screen, team);
-    DrawMeleeIcon(screen, MeleePicture::ShipChooser, corner);
-    for (int ship = 0; ship < kMeleeSpeciesCount; ++ship) {
+    DrawMeleeIcon(screen, MeleePicture::Chooser, corner);
+    for (int ship = 0; ship < std::ssize(MasterShipList()); ++ship) {
         const POINT cell{ship % kChooserColumns, ship / kChooserColumns};
         const STAMP icon{corner + POINT{20, 5} + cell * kIconPitch, GetShipIconsFromIndex(ship)};
         if (ship == highlighted && screen.isFlashOn)
@@ -84,7 +85,7 @@ void EditName(MeleeScreenState& screen, int team)
     TEXTENTRY_STATE entry{.text = screen.setup.team(team).name, .maxBytes = TEAM_NAME_MAX_CHARS};
     entry.onChange = [&](const TEXTENTRY_STATE& changed) {
         const ContextGuard context(ScreenContext);
-        const FontGuard font(MicroFont.get());
+        const FontGuard font(MicroFont);
         return TextWidth(changed.text) + 2 < box.width;
     };
     entry.onFrame = [&](const TEXTENTRY_STATE&) {
@@ -103,8 +104,10 @@ void EditName(MeleeScreenState& screen, int team)
 TeamPlace Moved(TeamPlace place, POINT step)
 {
     constexpr int kLinesPerTeam = kTeamRows + 1;
-    const int line = std::clamp(place.team * kLinesPerTeam + place.row + step.y, 0, kTeamCount * kLinesPerTeam - 1);
-    return {line / kLinesPerTeam, line % kLinesPerTeam, std::clamp(place.column + step.x, 0, kTeamColumns - 1)};
+    const int line = std::clamp(place.team * kLinesPerTeam + place.row + step.y, 0,
+                                kTeamCount * kLinesPerTeam - 1);
+    return {line / kLinesPerTeam, line % kLinesPerTeam,
+            std::clamp(place.column + step.x, 0, kTeamColumns - 1)};
 }
 
 void FillSlotAndAdvance(MeleeSetup& setup, TeamPlace& place, MeleeShip ship)
@@ -116,7 +119,7 @@ void FillSlotAndAdvance(MeleeSetup& setup, TeamPlace& place, MeleeShip ship)
 
 void DrawFileStrings(const MeleeScreenState& screen, const TeamList& list)
 {
-    DrawMeleeIcon(screen, MeleePicture::TeamList);
+    DrawMeleeIcon(screen, MeleePicture::List);
     int row = 0;
     for (const MeleeTeam& team : list.page()) {
         const POINT baseline{5, 34 + 32 * row};
@@ -166,12 +169,21 @@ void DoLoadTeam(MeleeScreenState& screen, TeamList& list, int team)
             list.moveCursor(PulsedDirection().y);
         return !Pulsed(MenuControl::Select) && !Pulsed(MenuControl::Cancel);
     };
-    RunMeleeLoop(screen, {kUpKey | kDownKey | kPageUpKey | kPageDownKey, kSelectKey}, pass, [&] { DrawFileStrings(screen, list); });
+    RunMeleeLoop(screen, {kUpKey | kDownKey | kPageUpKey | kPageDownKey, kSelectKey}, pass,
+                 [&] { DrawFileStrings(screen, list); });
 }
 
 void DoSaveTeam(const MeleeTeam& team, TeamList& list)
 {
-    SAVEBOX
+    bool saved = false;
+    {
+        const ContextGuard context(ScreenContext);
+        const SavedArea covered = ConfirmSaveLoad(SaveOrLoad::Save);
+        saved = list.save(team);
+        covered.restore();
+    }
+    if (!saved)
+        SaveProblem();
 }
 
 } // namespace ovn

@@ -79,7 +79,8 @@ private:
 
     bool DoMelee()
     {
-        const bool isIdle = BothAreComputers() && GetTimeCounter() - idleSince_ > kIdleBeforeComputersFight;
+        const bool isIdle =
+            BothAreComputers() && GetTimeCounter() - idleSince_ > kIdleBeforeComputersFight;
         if (isIdle)
             focusOn(MeleeItem::Battle);
         const bool acts = isIdle || Pulsed(MenuControl::Select);
@@ -102,7 +103,8 @@ private:
         else if (step.x < 0)
             DoEdit(screen_, {.row = kTeamRows - 1, .column = kTeamColumns - 1});
         else if (step.y != 0)
-            focusOn(std::clamp(static_cast<MeleeItem>(static_cast<int>(item()) + step.y), MeleeItem::NetworkTop, MeleeItem::Quit));
+            focusOn(std::clamp(static_cast<MeleeItem>(static_cast<int>(item()) + step.y),
+                               MeleeItem::NetworkTop, MeleeItem::Quit));
         else
             return;
         idleSince_ = GetTimeCounter();
@@ -175,7 +177,10 @@ private:
     }
 
     [[nodiscard]] MeleeItem item() const { return std::get<MeleeItem>(screen_.focus); }
-    [[nodiscard]] bool hasShips(int team) const { return MeleeTeam_getValue(screen_.setup.team(team)) != 0; }
+    [[nodiscard]] bool hasShips(int team) const
+    {
+        return MeleeTeam_getValue(screen_.setup.team(team)) != 0;
+    }
 
     MeleeScreenState screen_{NetworkOutbox()};
     MeleeLink link_{screen_};

@@ -28,16 +28,19 @@ NetState StateOf(int player)
 
 std::string_view WaitingText(int player)
 {
-    return GameString(netplayOptions.peers[player].isServer ? GameText::NetListening : GameText::NetConnecting);
+    return GameString(netplayOptions.peers[player].isServer ? GameText::NetListening
+                                                            : GameText::NetConnecting);
 }
 
 void DrawConnectingBox(int player)
 {
     constexpr RECT kBox{(kScreenWidth - 200) / 2, (kScreenHeight - 30) / 2, 200, 30};
-    const FontGuard font(VantrelFont.get());
+    const FontGuard font(VantrelFont);
     DrawShadowedBox(kBox, {Rgb(0xA5, 0xA5, 0xA5), Rgb(0x42, 0x42, 0x42), Rgb(0x84, 0x84, 0x84)});
     font_DrawText({{kScreenWidth / 2, kBox.y + 10}, WaitingText(player), Align::Center}, kBlack);
-    font_DrawText({{kScreenWidth / 2, kBox.y + 26}, GameString(GameText::NetCancelHint), Align::Center}, kBlack);
+    font_DrawText(
+        {{kScreenWidth / 2, kBox.y + 26}, GameString(GameText::NetCancelHint), Align::Center},
+        kBlack);
 }
 
 /// Empty for a reason that this version does not know; so is the next.
@@ -45,12 +48,16 @@ std::string_view TextOf(AbortReason reason)
 {
     if (reason == AbortReason::RetreatMismatch && kestrane_strings)
         return kestrane_strings->text(static_cast<int>(KestraneText::NetAbortRetreatRules));
-    return reason < AbortReason::RetreatMismatch ? GameString(GameText::NetAbortUnspecified, static_cast<int>(reason)) : "";
+    return reason < AbortReason::RetreatMismatch
+               ? GameString(GameText::NetAbortUnspecified, static_cast<int>(reason))
+               : "";
 }
 
 std::string_view TextOf(ResetReason reason)
 {
-    return reason <= ResetReason::LeftBattle ? GameString(GameText::NetResetUnspecified, static_cast<int>(reason)) : "";
+    return reason <= ResetReason::LeftBattle
+               ? GameString(GameText::NetResetUnspecified, static_cast<int>(reason))
+               : "";
 }
 
 /// Why the network player cannot fight now; empty when he can.
@@ -63,21 +70,24 @@ std::string_view Objection(int player)
         return GameString(GameText::NetAgainstComputer);
     if (StateOf(player) < NetState::init)
         return GameString(GameText::NetNotConnectedBottom, player);
-    return StateOf(player) != NetState::inSetup ? GameString(GameText::NetNotInSetupBottom, player) : "";
+    return StateOf(player) != NetState::inSetup ? GameString(GameText::NetNotInSetupBottom, player)
+                                                : "";
 }
 
 } // namespace
 
 MeleeSetup::Outbox NetworkOutbox()
 {
-    return {.sendShips = [](int team, std::span<const FleetEntry> ships) {
-                for (NetConnection* peer : ConnectedPeers())
-                    Netplay_Notify_setShips(*peer, team, ships);
-            },
-            .sendName = [](int team, std::string_view name) {
-                for (NetConnection* peer : ConnectedPeers())
-                    Netplay_Notify_setTeamName(*peer, team, name);
-            }};
+    return {.sendShips =
+                [](int team, std::span<const FleetEntry> ships) {
+                    for (NetConnection* peer : ConnectedPeers())
+                        Netplay_Notify_setShips(*peer, team, ships);
+                },
+            .sendName =
+                [](int team, std::string_view name) {
+                    for (NetConnection* peer : ConnectedPeers())
+                        Netplay_Notify_setTeamName(*peer, team, name);
+                }};
 }
 
 MeleeLink::~MeleeLink()
@@ -91,7 +101,10 @@ bool MeleeLink::connect(int player)
         return false;
     screen_.setStatus("");
     const NetConnection& connection = openPlayerNetworkConnection(player, *this);
-    RunMeleeLoop(screen_, kNoMenuSounds, [&] { return connection.state == NetState::connecting && !Pulsed(MenuControl::Cancel); }, [&] { DrawConnectingBox(player); });
+    RunMeleeLoop(
+        screen_, kNoMenuSounds,
+        [&] { return connection.state == NetState::connecting && !Pulsed(MenuControl::Cancel); },
+        [&] { DrawConnectingBox(player); });
 
     if (connection.isConnected()) {
         PlayerControl[player] = kNetworkPlayer;
@@ -108,7 +121,8 @@ bool MeleeLink::connect(int player)
 
 void MeleeLink::showStatus(int player)
 {
-    screen_.setStatus(GameString(StateOf(player) >= NetState::init ? GameText::NetConnected : GameText::NetUnconnected));
+    screen_.setStatus(GameString(StateOf(player) >= NetState::init ? GameText::NetConnected
+                                                                   : GameText::NetUnconnected));
 }
 
 void MeleeLink::releaseLostPlayers()
@@ -158,7 +172,8 @@ bool MeleeLink::awaitConfirmation(NetConnection& peer)
         // The confirmation is used up by the agreement, or withdrawn by a change of team.
         if (!peer.isConnected() || !peer.handshake.localOK)
             return false;
-        const bool movesOn = Pulsed(MenuControl::Left) || Pulsed(MenuControl::Up) || Pulsed(MenuControl::Down);
+        const bool movesOn =
+            Pulsed(MenuControl::Left) || Pulsed(MenuControl::Up) || Pulsed(MenuControl::Down);
         if (!movesOn && !Pulsed(MenuControl::Cancel))
             return true;
         screen_.setStatus(movesOn ? "" : GameString(GameText::NetConfirmationWithdrawn));

@@ -28,8 +28,8 @@ public:
     /// Gives a player whose peer has gone back to the keyboard.
     void releaseLostPlayers();
 
-    /// Waits for the peer to confirm too, if there is one. False, with the reason on the status line,
-    /// when there is to be no battle.
+    /// Waits for the peer to confirm too, if there is one. False, with the reason on the status
+    /// line, when there is to be no battle.
     bool agreeToFight();
 
 private:

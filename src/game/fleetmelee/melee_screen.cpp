@@ -25,8 +25,10 @@ struct BoxLook {
     Bevel bevel;
     COLOR fill;
 };
-constexpr BoxLook kShipBox{{1, Rgb(0x00, 0x00, 0x4A), Rgb(0x00, 0x00, 0x73)}, Rgb(0x00, 0x00, 0x63)};
-constexpr BoxLook kLitShipBox{{1, Rgb(0x39, 0x00, 0x63), Rgb(0x63, 0x00, 0xA5)}, Rgb(0x52, 0x00, 0x8C)};
+constexpr BoxLook kShipBox{{1, Rgb(0x00, 0x00, 0x4A), Rgb(0x00, 0x00, 0x73)},
+                           Rgb(0x00, 0x00, 0x63)};
+constexpr BoxLook kLitShipBox{{1, Rgb(0x39, 0x00, 0x63), Rgb(0x63, 0x00, 0xA5)},
+                              Rgb(0x52, 0x00, 0x8C)};
 
 struct ItemFrames {
     int normal = 0;
@@ -37,14 +39,16 @@ ItemFrames ControlFrames(int player)
 {
     if (PlayerControl[player].has(kNetworkControl))
         return player == 1 ? ItemFrames{31, 32} : ItemFrames{33, 34};
-    const auto kind = static_cast<int>(std::ranges::find(kLocalControls, PlayerControl[player]) - kLocalControls.begin());
+    const auto kind = static_cast<int>(std::ranges::find(kLocalControls, PlayerControl[player]) -
+                                       kLocalControls.begin());
     return player == 1 ? ItemFrames{1 + kind, 5 + kind} : ItemFrames{9 + kind, 13 + kind};
 }
 
 void DrawMenu(const MeleeScreenState& screen, bool isLit)
 {
     // In the order of MeleeItem.
-    const ItemFrames items[] = {{35, 36}, ControlFrames(1), {18, 20}, {17, 19}, {25, 26}, {22, 24}, {21, 23}, ControlFrames(0), {37, 38}, {29, 30}};
+    const ItemFrames items[] = {{35, 36}, ControlFrames(1), {18, 20},         {17, 19}, {25, 26},
+                                {22, 24}, {21, 23},         ControlFrames(0), {37, 38}, {29, 30}};
     const MeleeItem* focus = std::get_if<MeleeItem>(&screen.focus);
     for (int item = 0; item < std::ssize(items); ++item) {
         const bool highlighted = isLit && focus && static_cast<int>(*focus) == item;
@@ -57,7 +61,8 @@ void DrawShipBox(const RECT& box, MeleeShip ship, bool highlighted)
     const BoxLook& look = highlighted ? kLitShipBox : kShipBox;
     FRAME icon = GetShipMeleeIconsFromIndex(ship);
     DrawVantrelBox(box, look.bevel, icon ? std::optional(look.fill) : std::nullopt);
-    DrawStamp({{box.x + box.width / 2, box.y + box.height / 2}, icon});
+    if (icon)
+        DrawStamp({{box.x + box.width / 2, box.y + box.height / 2}, icon});
 }
 
 void DrawTeam(const MeleeScreenState& screen, int number, bool isLit)
@@ -66,7 +71,8 @@ void DrawTeam(const MeleeScreenState& screen, int number, bool isLit)
     const TeamPlace* cursor = std::get_if<TeamPlace>(&screen.focus);
     const bool hasCursor = isLit && cursor && cursor->team == number;
     for (int slot = 0; slot < TEAM_SLOTS; ++slot)
-        DrawShipBox(GetShipBox(number, slot), team.ships[slot], hasCursor && cursor->slot() == slot);
+        DrawShipBox(GetShipBox(number, slot), team.ships[slot],
+                    hasCursor && cursor->slot() == slot);
     const RECT box = GetNameBox(number);
     DrawTeamString(team, {box.x + 1, box.y + 10}, hasCursor && cursor->isOnName());
 }
@@ -86,7 +92,9 @@ void DrawMeleeStatusMessage(std::string_view text)
 bool AnyMenuKeyPulsed()
 {
     using enum MenuControl;
-    return std::ranges::any_of(std::array{Up, Down, Left, Right, PageUp, PageDown, Select, Cancel, Special, Delete}, [](MenuControl control) { return Pulsed(control); });
+    return std::ranges::any_of(
+        std::array{Up, Down, Left, Right, PageUp, PageDown, Select, Cancel, Special, Delete},
+        [](MenuControl control) { return Pulsed(control); });
 }
 
 /// A key restarts the blinking, so that the cursor is never dark just as it arrives.
@@ -102,7 +110,8 @@ void Melee_flashSelection(MeleeScreenState& screen, bool restart)
 
 } // namespace
 
-void RunMeleeLoop(MeleeScreenState& screen, MenuSoundKeys sounds, const std::function<bool()>& pass, std::function<void()> overlay)
+void RunMeleeLoop(MeleeScreenState& screen, MenuSoundKeys sounds, const std::function<bool()>& pass,
+                  std::function<void()> overlay)
 {
     const MenuSoundsGuard soundsGuard(sounds);
     std::swap(screen.overlay, overlay);
@@ -130,7 +139,7 @@ void RunMeleeLoop(MeleeScreenState& screen, MenuSoundKeys sounds, const std::fun
 void DrawMeleeScreen(const MeleeScreenState& screen)
 {
     const ContextGuard context(ScreenContext);
-    const FontGuard font(MicroFont.get());
+    const FontGuard font(MicroFont);
     const BatchGuard batch;
     const bool isLit = screen.isFlashOn && !screen.overlay;
 
@@ -142,7 +151,9 @@ void DrawMeleeScreen(const MeleeScreenState& screen)
 
     if (const TeamPlace* cursor = std::get_if<TeamPlace>(&screen.focus)) {
         const bool onName = cursor->isOnName();
-        DrawMeleeShipStrings(onName ? TEAM_SLOT_EMPTY : screen.setup.team(cursor->team).ships[cursor->slot()], onName);
+        DrawMeleeShipStrings(onName ? TEAM_SLOT_EMPTY
+                                    : screen.setup.team(cursor->team).ships[cursor->slot()],
+                             onName);
     }
     if (screen.overlay)
         screen.overlay();
@@ -157,7 +168,8 @@ void DrawTeamString(const MeleeTeam& team, POINT baseline, bool highlighted)
 {
     const ColorGuard color(highlighted ? kTeamHighlightColor : kTeamColor);
     font_DrawText({baseline, team.name});
-    font_DrawText({baseline + POINT{kTeamStringWidth, 0}, std::to_string(MeleeTeam_getValue(team)), Align::Right});
+    font_DrawText({baseline + POINT{kTeamStringWidth, 0}, std::to_string(MeleeTeam_getValue(team)),
+                   Align::Right});
 }
 
 void DrawMeleeShipStrings(MeleeShip ship, bool onName)
@@ -167,12 +179,13 @@ void DrawMeleeShipStrings(MeleeShip ship, bool onName)
     if (const MASTER_SHIP_INFO* master = GetMasterShipFromIndex(ship))
         return InitShipStatus(master->ship_info);
 
-    const FontGuard font(VantrelFont.get());
+    const FontGuard font(VantrelFont);
     ClearShipStatus(0);
     OutlineShipStatus(0);
     DrawRectangle({3, 4, 57, 60}, kBlack);
     for (const int line : {0, 1}) {
-        const std::string_view text = GameString(onName ? GameText::TeamName1 : GameText::EmptySlot1, line);
+        const std::string_view text =
+            GameString(onName ? GameText::TeamName1 : GameText::EmptySlot1, line);
         font_DrawText({{32, 32 + 9 * line}, text, Align::Center}, kBlack);
     }
 }

@@ -12,10 +12,21 @@
 namespace ovn {
 
 /// From the top of the screen down.
-enum class MeleeItem { NetworkTop, ControlTop, SaveTop, LoadTop, Battle, LoadBottom, SaveBottom, ControlBottom, NetworkBottom, Quit };
+enum class MeleeItem {
+    NetworkTop,
+    ControlTop,
+    SaveTop,
+    LoadTop,
+    Battle,
+    LoadBottom,
+    SaveBottom,
+    ControlBottom,
+    NetworkBottom,
+    Quit
+};
 
 /// Frames of the screen's picture that are not menu items.
-enum class MeleePicture { Background = 0, ShipChooser = 27, TeamList = 28 };
+enum class MeleePicture { Background = 0, Chooser = 27, List = 28 };
 
 inline constexpr int kNameRow = kTeamRows;
 
@@ -62,7 +73,8 @@ struct MeleeScreenState {
 
 /// Runs one of the screen's modes until `pass` returns false or the game is aborted. Between passes
 /// it serves the network and keeps the picture up to date.
-void RunMeleeLoop(MeleeScreenState& screen, MenuSoundKeys sounds, const std::function<bool()>& pass, std::function<void()> overlay = {});
+void RunMeleeLoop(MeleeScreenState& screen, MenuSoundKeys sounds, const std::function<bool()>& pass,
+                  std::function<void()> overlay = {});
 
 void DrawMeleeScreen(const MeleeScreenState& screen);
 

@@ -65,7 +65,8 @@ void MeleeSetup::bootstrapSyncTeam(int localTeam)
 
 void MeleeSetup::receiveShip(int team, FleetEntry entry)
 {
-    if (Receive(teams_[team].ships[entry.slot], sent_[team].ships[entry.slot], entry.ship, team == localTeam_))
+    if (Receive(teams_[team].ships[entry.slot], sent_[team].ships[entry.slot], entry.ship,
+                team == localTeam_))
         sendShip(team, entry.slot);
 }
 

@@ -1,8 +1,8 @@
 // The two teams that are being edited, kept equal to a network peer's copy while both people edit.
 //
-// Each slot and name has at most one value on its way: the peer answers every value with its own, and
-// a further change waits for that answer. When two changes cross, the person who does not play the
-// team wins.
+// Each slot and name has at most one value on its way: the peer answers every value with its own,
+// and a further change waits for that answer. When two changes cross, the person who does not play
+// the team wins.
 
 #pragma once
 

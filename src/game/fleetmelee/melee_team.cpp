@@ -12,7 +12,8 @@ constexpr std::size_t TEAM_NAME_SIZE = 55;
 
 } // namespace
 
-MeleeTeam::MeleeTeam(std::string_view teamName, std::initializer_list<MeleeShip> fleet) : MeleeTeam()
+MeleeTeam::MeleeTeam(std::string_view teamName, std::initializer_list<MeleeShip> fleet)
+    : MeleeTeam()
 {
     name = teamName;
     std::ranges::copy(fleet, ships.begin());
@@ -41,7 +42,10 @@ std::optional<MeleeTeam> MeleeTeam_deserialize(ByteReader& in)
         if (ship < kMeleeSpeciesCount)
             team.ships[slot] = ship;
         else if (ship != TEAM_SLOT_EMPTY)
-            log_add(LogLevel::Warning, "Invalid ship type in loaded team (index %d, ship type is %d, max valid is %d).", slot, ship, kMeleeSpeciesCount - 1);
+            log_add(
+                LogLevel::Warning,
+                "Invalid ship type in loaded team (index %d, ship type is %d, max valid is %d).",
+                slot, ship, kMeleeSpeciesCount - 1);
     }
     team.name = in.text(TEAM_NAME_SIZE).substr(0, TEAM_NAME_MAX_CHARS);
     return in.ok() ? std::optional(team) : std::nullopt;

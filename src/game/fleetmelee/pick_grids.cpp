@@ -36,10 +36,10 @@ public:
     explicit GridCanvas(int player) : target_(PickMeleeFrame[player]) {}
 
 private:
-    ContextGuard context_{OffScreenContext.get()};
+    ContextGuard context_{OffScreenContext};
     ClipGuard clip_{std::nullopt};
     TargetGuard target_;
-    FontGuard font_{TinyFont.get()};
+    FontGuard font_{TinyFont};
 };
 
 void FillPickMeleeFrame(int player, const MeleeTeam& team, FRAME blank)
@@ -57,7 +57,11 @@ void FillPickMeleeFrame(int player, const MeleeTeam& team, FRAME blank)
         if (!master)
             continue;
         const std::uint8_t captain = NameCaptain(fleet, master->species);
-        AppendLink(fleet, {.species = master->species, .side = player, .captain = captain, .index = ToWord(slot), .cost = master->ship_info.ship_cost});
+        AppendLink(fleet, {.species = master->species,
+                           .side = player,
+                           .captain = captain,
+                           .index = ToWord(slot),
+                           .cost = master->ship_info.ship_cost});
         DrawStamp({CellCorner(slot) + POINT{1, 1}, master->ship_info.icons.first()});
     }
 }
@@ -119,11 +123,12 @@ PickGrids::~PickGrids()
 void DrawPickGrid(int player)
 {
     const ContextGuard context(ScreenContext);
-    const FontGuard font(TinyFont.get());
+    const FontGuard font(TinyFont);
     const BatchGuard batch;
     const POINT corner = GridCorner(player);
     DrawStamp({corner, PickMeleeFrame[player]});
-    font_DrawText({corner + POINT{145, 7}, FleetValueText(player), Align::Right}, Rgb(0xFF, 0x84, 0x6B));
+    font_DrawText({corner + POINT{145, 7}, FleetValueText(player), Align::Right},
+                  Rgb(0xFF, 0x84, 0x6B));
 }
 
 RECT PickGridSquare(int player, POINT cell)
@@ -149,7 +154,8 @@ void mark_retreated_ship(const STARSHIP& ship)
     if (percentage > 100)
         Mark(ship, Marker::ExtraCrew);
     else if (percentage > 0)
-        Mark(ship, static_cast<Marker>(static_cast<int>(Marker::FewCrew) - std::min(percentage / 25, 3)));
+        Mark(ship,
+             static_cast<Marker>(static_cast<int>(Marker::FewCrew) - std::min(percentage / 25, 3)));
 }
 
 } // namespace ovn

@@ -46,7 +46,8 @@ bool setShipSelected(MeleePickState::Player& pick, int player, std::uint16_t slo
 {
     int position = 0;
     for (STARSHIP& ship : race_q[player]) {
-        if (ship.species != Species::None && (slot == kRandomSlot ? position++ == pick.randomIndex : ship.index == slot)) {
+        if (ship.species != Species::None &&
+            (slot == kRandomSlot ? position++ == pick.randomIndex : ship.index == slot)) {
             pick.chosen = &ship;
             PlayMenuSound(MenuSound::Select);
             return true;
@@ -61,7 +62,9 @@ bool SelectShip_processInput(MeleePickState::Player& pick, int player, BattleInp
     if (input.has(kInputWeapon)) {
         if (pick.cursor == kExitButton)
             return !ConfirmExit();
-        const std::uint16_t slot = pick.cursor == kRandomButton ? kRandomSlot : ToWord(pick.cursor.y * kTeamColumns + pick.cursor.x);
+        const std::uint16_t slot = pick.cursor == kRandomButton
+                                       ? kRandomSlot
+                                       : ToWord(pick.cursor.y * kTeamColumns + pick.cursor.x);
         if (setShipSelected(pick, player, slot))
             Netplay_NotifyAll_shipSelected(slot);
         return true;
@@ -69,7 +72,8 @@ bool SelectShip_processInput(MeleePickState::Player& pick, int player, BattleInp
     const int across = input.has(kInputLeft) ? -1 : input.has(kInputRight) ? 1 : 0;
     const int down = input.has(kInputThrust | kInputDown) ? 1 : 0;
     if (across != 0 || down != 0) {
-        pick.cursor = {Wrapped(pick.cursor.x + across, kButtonColumn + 1), Wrapped(pick.cursor.y + down, kTeamRows)};
+        pick.cursor = {Wrapped(pick.cursor.x + across, kButtonColumn + 1),
+                       Wrapped(pick.cursor.y + down, kTeamRows)};
         PlayMenuSound(MenuSound::Move);
         pick.flash->setRect(PickGridSquare(player, pick.cursor));
     }
@@ -80,8 +84,10 @@ bool SelectShip_processInput(MeleePickState::Player& pick, int player, BattleInp
 void StartHighlight(MeleePickState::Player& pick, int player)
 {
     constexpr FlashContext::Speed kBlink{.on = kOneSecond / 16, .off = kOneSecond / 16};
-    constexpr FlashContext::Speed kBreathe{.fadeIn = kOneSecond / 2, .on = 0, .fadeOut = kOneSecond / 2, .off = 0};
-    FlashContext& flash = pick.flash.emplace(ScreenContext.get(), FlashContext::Highlight{PickGridSquare(player, pick.cursor)});
+    constexpr FlashContext::Speed kBreathe{
+        .fadeIn = kOneSecond / 2, .on = 0, .fadeOut = kOneSecond / 2, .off = 0};
+    FlashContext& flash = pick.flash.emplace(
+        ScreenContext, FlashContext::Highlight{PickGridSquare(player, pick.cursor)});
     flash.setMergeFactors({2, 3, 2});
     flash.setSpeed(PlayerControl[player].has(kNetworkControl) ? kBreathe : kBlink);
     flash.start();
@@ -103,7 +109,8 @@ bool DoGetMelee(MeleePickState& state)
         return false;
     for (int player = 0; player < kSideCount; ++player) {
         MeleePickState::Player& pick = state.players[player];
-        if (pick.isUndecided() && !PlayerInput[player]->handlers.selectShip(*PlayerInput[player], state))
+        if (pick.isUndecided() &&
+            !PlayerInput[player]->handlers.selectShip(*PlayerInput[player], state))
             return false;
         if (pick.isUndecided())
             pick.flash->process();
@@ -122,9 +129,11 @@ bool AwaitChoices(MeleePickState& state)
     DoInput(
         [&] {
             isWell = DoGetMelee(state);
-            return isWell && std::ranges::any_of(state.players, &MeleePickState::Player::isUndecided);
+            return isWell &&
+                   std::ranges::any_of(state.players, &MeleePickState::Player::isUndecided);
         },
         ResetInput::No);
+    WaitForSoundEnd(kMenuSoundChannel);
     return isWell;
 }
 
@@ -145,7 +154,8 @@ std::optional<Choice> GetMeleeStarShips(std::array<bool, kSideCount> whoChooses)
     }
 
     activePick = &state;
-    const bool isChosen = negotiateReadyConnections(NetState::selectShip) && AwaitChoices(state) && negotiateReadyConnections(NetState::interBattle);
+    const bool isChosen = negotiateReadyConnections(NetState::selectShip) && AwaitChoices(state) &&
+                          negotiateReadyConnections(NetState::interBattle);
     activePick = nullptr;
     if (isChosen)
         return Choice{state.players[0].chosen, state.players[1].chosen};
@@ -186,20 +196,23 @@ void MeleeGameOver()
     DoInput(
         [&] {
             SleepThread(kMenuFrame);
-            return !GameActivity.has(ACTF_ABORT) && !Pulsed(MenuControl::Select) && !Pulsed(MenuControl::Cancel) && !(BothAreComputers() && GetTimeCounter() >= end);
+            return !GameActivity.has(ACTF_ABORT) && !Pulsed(MenuControl::Select) &&
+                   !Pulsed(MenuControl::Cancel) && !(BothAreComputers() && GetTimeCounter() >= end);
         },
         ResetInput::Yes);
 }
 
 bool selectShipHuman(const InputContext& context, MeleePickState& state)
 {
-    return SelectShip_processInput(state.players[context.side], context.side, PulsedInputToBattleInput(context.side));
+    return SelectShip_processInput(state.players[context.side], context.side,
+                                   PulsedInputToBattleInput(context.side));
 }
 
 bool selectShipComputer(const InputContext& context, MeleePickState& state)
 {
     const bool hasThought = GetTimeCounter() - state.startTime >= kComputerThinkingTime;
-    return SelectShip_processInput(state.players[context.side], context.side, hasThought ? kInputWeapon : BattleInput());
+    return SelectShip_processInput(state.players[context.side], context.side,
+                                   hasThought ? kInputWeapon : BattleInput());
 }
 
 bool selectShipNetwork(const InputContext&, MeleePickState&)

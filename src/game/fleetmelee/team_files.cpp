@@ -49,7 +49,8 @@ std::optional<MeleeConfig> ParseConfig(ByteSpan bytes)
     MeleeConfig config;
     for (int i = 0; i < kSideCount; ++i) {
         const ControlFlags control(in.u8());
-        config.controls[i] = std::ranges::count(kLocalControls, control) != 0 ? control : kHumanPlayer;
+        config.controls[i] =
+            std::ranges::count(kLocalControls, control) != 0 ? control : kHumanPlayer;
         config.teams[i] = MeleeTeam_deserialize(in).value_or(MeleeTeam());
     }
     return in.ok() && in.remaining() == 0 ? std::optional(config) : std::nullopt;
@@ -62,7 +63,8 @@ MeleeConfig LoadMeleeConfig()
     if (const std::optional<MeleeConfig> config = ParseConfig(ContentsOf(configDir, kConfigFile)))
         return *config;
     const std::vector<MeleeTeam> teams = BuiltInTeams();
-    return {.controls = {kHumanPlayer, ComputerPlayer(RATING_STANDARD)}, .teams = {teams[0], teams[1]}};
+    return {.controls = {kHumanPlayer, ComputerPlayer(RATING_STANDARD)},
+            .teams = {teams[0], teams[1]}};
 }
 
 void SaveMeleeConfig(const MeleeConfig& config)
@@ -82,7 +84,8 @@ std::string TeamFileName(std::string_view teamName)
     while (!teamName.empty()) {
         std::string_view rest = teamName;
         const UniChar character = getCharFromString(rest);
-        const bool isSafe = character >= ' ' && character != 0x7F && character != '/' && character != '\\' && !(character == '.' && file.empty());
+        const bool isSafe = character >= ' ' && character != 0x7F && character != '/' &&
+                            character != '\\' && !(character == '.' && file.empty());
         const std::size_t length = isSafe ? teamName.size() - rest.size() : 1;
         file += isSafe ? teamName.substr(0, length) : "_";
         teamName.remove_prefix(length);
@@ -94,12 +97,14 @@ void TeamList::reload(std::string_view wantedFile)
 {
     teams_ = BuiltInTeams();
     cursor_ = 0;
-    for (const std::string& file : LoadDirEntryTable(meleeDir, "", kTeamFileEnding, match_MatchType::Suffix)) {
+    for (const std::string& file :
+         LoadDirEntryTable(meleeDir, "", kTeamFileEnding, match_MatchType::Suffix)) {
         const std::vector<std::uint8_t> bytes = ContentsOf(meleeDir, file);
         ByteReader in(bytes);
         const std::optional<MeleeTeam> team = MeleeTeam_deserialize(in);
         if (!team) {
-            log_add(LogLevel::Warning, "Warning: File '%s' is not a valid FleetMelee team.", file.c_str());
+            log_add(LogLevel::Warning, "Warning: File '%s' is not a valid FleetMelee team.",
+                    file.c_str());
             continue;
         }
         if (file == wantedFile)

@@ -10,7 +10,9 @@
 namespace ovn {
 
 /// The controls that a player can be given on this machine, in the order that the menu offers them.
-inline constexpr std::array kLocalControls = {kHumanPlayer, ComputerPlayer(RATING_STANDARD), ComputerPlayer(RATING_GOOD), ComputerPlayer(RATING_BEST)};
+inline constexpr std::array kLocalControls = {kHumanPlayer, ComputerPlayer(RATING_STANDARD),
+                                              ComputerPlayer(RATING_GOOD),
+                                              ComputerPlayer(RATING_BEST)};
 
 /// What FleetMelee remembers between runs.
 struct MeleeConfig {

@@ -28,6 +28,9 @@ constexpr int Wrapped(int index, int count)
     return (index % count + count) % count;
 }
 
+/// Hands the keys of this pass to the widget that has the focus.
+void SendWidgetEvents();
+
 /// For a figure that is raised and lowered until select or cancel.
 inline constexpr MenuSoundKeys kAdjustingSounds = {kUpKey | kDownKey, kSelectKey | kCancelKey};
 

@@ -1,6 +1,7 @@
 #include "game/shell/setup_menu.h"
 
 #include "game/shell/kernel.h"
+#include "game/shell/menu_keys.h"
 #include "game/shell/modal_loop.h"
 #include "game/shell/setup_widgets.h"
 #include "game/shell/text_entry.h"
@@ -50,31 +51,6 @@ constexpr std::array kThreeColumnChoices = {
     Choice::Resolution,     Choice::Scaler,       Choice::ScanLines,       Choice::ShowFps,
     Choice::AudioDriver,    Choice::AudioQuality, Choice::Player1Template, Choice::Player2Template,
     Choice::EditedTemplate, Choice::Retreat};
-
-bool SendIfPulsed(MenuControl control, WidgetEvent event)
-{
-    const bool pulsed = Pulsed(control);
-    if (pulsed)
-        Widget_Event(event);
-    return pulsed;
-}
-
-void SendWidgetEvents()
-{
-    constexpr std::array<std::pair<MenuControl, WidgetEvent>, 4> kArrows = {{
-        {MenuControl::Up, WidgetEvent::Up},
-        {MenuControl::Down, WidgetEvent::Down},
-        {MenuControl::Left, WidgetEvent::Left},
-        {MenuControl::Right, WidgetEvent::Right},
-    }};
-    for (const auto& [control, event] : kArrows) {
-        if (SendIfPulsed(control, event))
-            break;
-    }
-    SendIfPulsed(MenuControl::Select, WidgetEvent::Select);
-    SendIfPulsed(MenuControl::Cancel, WidgetEvent::Cancel);
-    SendIfPulsed(MenuControl::Delete, WidgetEvent::Delete);
-}
 
 class SetupScreens {
 public:
