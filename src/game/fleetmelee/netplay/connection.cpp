@@ -101,7 +101,8 @@ void NetConnection_fail(NetConnection& connection)
 
 void queuePacket(NetConnection& connection, const Packet& packet)
 {
-    if (connection.isConnected())
+    // After our Reset the peer is back at its menu, where the rest of our frame would be an error.
+    if (connection.isConnected() && !connection.reset.local)
         connection.unsent.insert(connection.unsent.end(), packet.begin(), packet.end());
 }
 

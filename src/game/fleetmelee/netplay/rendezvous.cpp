@@ -11,8 +11,8 @@ void MeetIfBothReady(NetConnection& connection)
 
 void StartReset(NetConnection& connection, ResetReason reason, bool byRemote)
 {
-    connection.reset.local = true;
     queuePacket(connection, Packet_create16(PacketType::Reset, static_cast<std::uint16_t>(reason)));
+    connection.reset.local = true;
     // A player who leaves a battle needs no telling.
     if (connection.state >= NetState::preBattle && (byRemote || reason != ResetReason::LeftBattle))
         PostNotice(
