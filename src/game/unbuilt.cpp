@@ -3,20 +3,12 @@
 #include "game/adventure/encounter.h"
 #include "game/adventure/escort_pick.h"
 #include "game/adventure/hyperspace.h"
-#include "game/adventure/menus/game_menu.h"
 #include "game/comm/communication.h"
 #include "game/planets/lander.h"
 #include "game/planets/solar_system.h"
 #include "game/state/activity.h"
 
 namespace ovn {
-
-bool GameOptions()
-{
-    return true;
-}
-
-void SetNamingCallback(std::function<void()>) {}
 
 void check_hyperspace_encounter() {}
 

@@ -30,6 +30,11 @@ struct UniverseScale {
 inline constexpr UniverseScale kUniverseScaleX = {.log = 99840, .universe = 6250};
 inline constexpr UniverseScale kUniverseScaleY = {.log = 12000, .universe = 625};
 
+/// The flagship keeps to this area, in log units.
+inline constexpr RECT kLogBounds = {
+    0, 0, kUniverseScaleX.toLog(kMaxUniverse + 1) - kUniverseScaleX.toLog(1) / 2,
+    kUniverseScaleY.toLog(kMaxUniverse + 1) - kUniverseScaleY.toLog(1) / 2};
+
 constexpr POINT UniverseToLog(POINT universe)
 {
     return {kUniverseScaleX.toLog(universe.x), kUniverseScaleY.toLog(kMaxUniverse - universe.y)};

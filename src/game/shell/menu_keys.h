@@ -22,6 +22,12 @@ inline int PulsedStep()
     return direction.y != 0 ? direction.y : direction.x;
 }
 
+/// -1 for page up, 1 for page down.
+inline int PulsedPage()
+{
+    return Pulsed(MenuControl::PageUp) ? -1 : Pulsed(MenuControl::PageDown) ? 1 : 0;
+}
+
 /// An index that has gone off one end of a list of `count`, brought in at the other.
 constexpr int Wrapped(int index, int count)
 {

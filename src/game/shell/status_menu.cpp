@@ -206,6 +206,11 @@ void DrawMenuStateStrings(MENU_STATE state, Highlight highlight)
     RefreshMenuBoxFlash();
 }
 
+MenuItem CurrentSetting(MenuItem item)
+{
+    return PresentValueOf(FirstValueOf(item));
+}
+
 void ClearMenuBox()
 {
     const ContextGuard context(StatusContext);

@@ -78,6 +78,9 @@ enum class Highlight : bool { No, Yes };
 
 void DrawMenuStateStrings(MENU_STATE state, Highlight highlight = Highlight::Yes);
 
+/// The item of the same row of the settings that shows the value now in force.
+MenuItem CurrentSetting(MenuItem item);
+
 /// Draws the box with no menu in it.
 void ClearMenuBox();
 

@@ -2,6 +2,7 @@
 
 #include "game/adventure/flagship/capacity.h"
 #include "game/adventure/flagship/messages.h"
+#include "game/adventure/flagship/panel_list.h"
 #include "game/adventure/flagship/pictures.h"
 #include "game/adventure/flagship/status_panel.h"
 #include "game/adventure/flagship/window_frame.h"
@@ -15,8 +16,6 @@
 namespace ovn {
 namespace {
 
-constexpr RECT kListBox = {2, 20, 60, 109};
-constexpr POINT kTitleAt = {31, 27};
 constexpr int kHeadingBaseline = 34;
 constexpr int kIconLeft = 7;
 constexpr int kWorthRight = 32;
@@ -24,10 +23,6 @@ constexpr int kAmountRight = 58;
 constexpr POINT kRoomCaptionAt = {5, 113};
 constexpr RECT kRoomFigure = {40, 107, 20, 7};
 constexpr RECT kRule = {4, 117, 56, 1};
-
-constexpr COLOR kBrightInk = {82, 255, 255};
-constexpr COLOR kPlainInk = {0, 165, 165};
-constexpr COLOR kFaintInk = {82, 82, 255}; ///< The highlight's bar too.
 
 RECT RowBar(int row)
 {
@@ -110,11 +105,9 @@ void DrawCargoDisplay()
 {
     const ContextGuard context(StatusContext);
     const BatchGuard batch;
-    DrawVantrelBox(kListBox, {1, kPanelLight, kPanelShade}, kPanelBlue);
-    const FontGuard font(VantrelFont);
-    font_DrawText({kTitleAt, GameString(GameText::CargoTitle), Align::Center}, kBrightInk);
+    DrawPanelList(GameText::CargoTitle);
 
-    SetContextFont(TinyFont);
+    const FontGuard font(TinyFont);
     font_DrawText({{kWorthRight, kHeadingBaseline}, "$", Align::Right}, kFaintInk);
     font_DrawText({{kAmountRight, kHeadingBaseline}, "#", Align::Right}, kFaintInk);
     for (int row = 0; row <= kBioMassRow; ++row) {

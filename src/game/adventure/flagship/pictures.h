@@ -23,6 +23,12 @@ inline FRAME ElementIcon(int elementClass)
     return MiscDataFrame[kFirstFrame + kFramesPerClass * elementClass];
 }
 
+inline FRAME DeviceIcon(int device)
+{
+    constexpr int kFirstFrame = 77;
+    return MiscDataFrame[kFirstFrame + device];
+}
+
 inline FRAME BioMassIcon()
 {
     constexpr int kFrame = 68;

@@ -33,23 +33,19 @@ SavedArea ConfirmSaveLoad(SaveOrLoad action)
                    {clip.width / 2, clip.height / 2 + kHalfTextHeight});
 }
 
-void ShowNotice(std::string_view text)
+void SaveProblem()
 {
     SavedArea covered;
     {
         const ContextGuard context(ScreenContext);
-        covered = DrawBox(text, {kSpaceWindow.width / 2, kSpaceWindow.height / 2});
+        covered = DrawBox(GameString(GameText::SaveFailed),
+                          {kSpaceWindow.width / 2, kSpaceWindow.height / 2});
     }
     FlushGraphics();
     WaitForAnyButton(Press::New, kForever, ResetInput::No);
 
     const ContextGuard context(ScreenContext);
     covered.restore();
-}
-
-void SaveProblem()
-{
-    ShowNotice(GameString(GameText::SaveFailed));
 }
 
 } // namespace ovn

@@ -12,10 +12,7 @@ enum class SaveOrLoad { Save, Load };
 /// box covers. The caller holds the graphics lock.
 SavedArea ConfirmSaveLoad(SaveOrLoad action);
 
-/// Shows `text` in such a box until a key is pressed. The caller must not hold the graphics lock.
-void ShowNotice(std::string_view text);
-
-/// The notice that saving failed.
+/// Says that saving failed, until a key is pressed. The caller must not hold the graphics lock.
 void SaveProblem();
 
 } // namespace ovn

@@ -17,17 +17,11 @@ bool All(const auto& range, auto isSound)
     return std::all_of(range.begin(), range.end(), isSound);
 }
 
-bool IsInsideUniverse(const SIS_STATE& sis)
-{
-    constexpr POINT kFarCorner = UniverseToLog({kMaxUniverse, 0});
-    return sis.log_x >= 0 && sis.log_x <= kFarCorner.x && sis.log_y >= 0 &&
-           sis.log_y <= kFarCorner.y;
-}
-
 bool IsSoundFlagship(const SIS_STATE& sis)
 {
     const auto isKnown = [](Module module) { return module <= NO_LANDER; };
-    return IsInsideUniverse(sis) && sis.fuel <= kFuelReserve + kModuleSlotCount * kFuelPerBigCell &&
+    return kLogBounds.contains({sis.log_x, sis.log_y}) &&
+           sis.fuel <= kFuelReserve + kModuleSlotCount * kFuelPerBigCell &&
            sis.crew <= kModuleSlotCount * kCrewPerQuarters &&
            sis.element_mass <= kModuleSlotCount * kMassPerCargoBay && sis.landers <= kMaxLanders &&
            All(sis.module_slots, isKnown) && All(sis.drive_slots, isKnown) &&
@@ -79,7 +73,9 @@ bool AreSoundShips(const GLOBDATA& data)
 
 bool AreSoundFiles(const StateFiles& files)
 {
-    const auto fits = [](const STATE_FILE& file) { return file.length() <= STATE_FILE::kMaxLength; };
+    const auto fits = [](const STATE_FILE& file) {
+        return file.length() <= STATE_FILE::kMaxLength;
+    };
     return fits(files.star_info) && fits(files.defined_groups) && fits(files.random_groups) &&
            IsSoundStarInfo(files.star_info);
 }

@@ -58,7 +58,7 @@ SUMMARY_DESC Summarize()
 
     if (GameActivity.is(ACT_FINAL_BATTLE))
         summary.sis.planet_name = GameString(GameText::VaZuder);
-    else if (playerInSolarSystem())
+    else if (GameActivity.is(ACT_SOLAR_SYSTEM))
         summary.sis.planet_name = GetPlanetOrMoonName();
     return summary;
 }
@@ -164,9 +164,14 @@ void Install(SavedBody body)
 
 } // namespace
 
+std::string SlotNumber(int slot)
+{
+    return (slot < 10 ? "0" : "") + std::to_string(slot);
+}
+
 std::string SaveFileName(int slot)
 {
-    return (slot < 10 ? "vantrel2.0" : "vantrel2.") + std::to_string(slot);
+    return "vantrel2." + SlotNumber(slot);
 }
 
 std::vector<std::uint8_t> SerializeGame()

@@ -9,6 +9,9 @@ namespace ovn {
 
 inline constexpr int kSaveSlotCount = 50;
 
+/// Two digits.
+std::string SlotNumber(int slot);
+
 /// In saveDir.
 std::string SaveFileName(int slot);
 
