@@ -1,0 +1,12 @@
+// Still to be written.
+
+#include "game/comm/scripts.h"
+
+namespace ovn {
+
+COMM_DESC init_rorar_comm()
+{
+    return {};
+}
+
+} // namespace ovn
