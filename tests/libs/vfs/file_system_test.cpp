@@ -2,15 +2,14 @@
 #include "libs/vfs/dir_list.h"
 #include "libs/vfs/physical.h"
 #include "libs/vfs/stream.h"
+#include "support/full_disk.h"
 #include "support/temporary_directory.h"
 #include "support/zip_builder.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <array>
-#include <csignal>
 #include <map>
 
 namespace ovn {
@@ -26,23 +25,6 @@ int ErrorOf(const Result& result)
 {
     return result ? 0 : errno;
 }
-
-/// For as long as it lasts, no file can grow past `bytes`.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &normal_);
-        const rlimit tight{.rlim_cur = bytes, .rlim_max = normal_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal_); }
-
-private:
-    rlimit normal_{};
-};
 
 class FileSystem : public testing::Test {
 protected:
