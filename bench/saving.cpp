@@ -13,8 +13,8 @@ void save_late_game(benchmark::State& state)
 {
     StartUnseenAdventure();
     MineEverySystem();
-    while (CloneShipFragment(Race::Zedere, GlobData.escort_q)) {
-    }
+    while (FreeEscortBays() > 0)
+        CloneShipFragment(Race::Zedere, GlobData.escort_q);
     for ([[maybe_unused]] auto pass : state)
         benchmark::DoNotOptimize(SerializeGame());
 }

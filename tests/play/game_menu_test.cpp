@@ -64,10 +64,11 @@ TEST_F(GameMenu, ASavedGameIsShownAndLoaded)
     sis.element_mass = 477;
     AddEscorts(Race::Zedere, 2);
     openGameMenu();
-    const Picture window = pilot.screen().part(kSpaceWindow);
+    constexpr RECT kClearOfMainMenu = {170, 0, 86, kScreenHeight};
+    const Picture window = pilot.screen().part(kClearOfMainMenu);
     PickSlot(pilot, 6);
     EXPECT_EQ(goesOn, true);
-    EXPECT_TRUE(pilot.screen().part(kSpaceWindow) == window);
+    EXPECT_TRUE(pilot.screen().part(kClearOfMainMenu) == window);
 
     sis.resource_units = 1;
     RemoveEscorts(Race::Zedere);
@@ -165,6 +166,7 @@ TEST_F(GameMenu, TheDevicesMenuPagesAndClosesOnlyOnAUse)
 {
     GatherDevices();
     Story.vuziziStage.set(VuziziStage::Broken);
+    GameActivity.set(ACT_SOLAR_SYSTEM);
     open([this] { goesOn = DevicesMenu(); });
     pilot.tap({kUp, kSelect, SDLK_PAGEDOWN, SDLK_PAGEDOWN, kSelect, kUp, kUp, kUp});
     pilot.screenshot("devices");

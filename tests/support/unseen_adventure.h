@@ -24,11 +24,12 @@ inline void VisitStar(SpecialSystem system)
 /// A new game at the home star, with every fleet as its design describes it.
 inline void StartUnseenAdventure()
 {
-    constexpr std::array kDesigns = {
-        init_videzi, init_dared, init_human, init_zuz, init_zivav, init_rorezezu, init_zedere,
-        init_veroz, init_ravuvuzid, init_razur, init_daz, init_rorar, init_ozevari, init_zivizi,
-        init_vidizir, init_vudad, init_zerizuvev, init_doved, init_kalvex, init_vavezaziz,
-        init_roruze, init_black_kalvex};
+    constexpr std::array kDesigns = {init_videzi,    init_dared,       init_human,   init_zuz,
+                                     init_zivav,     init_rorezezu,    init_zedere,  init_veroz,
+                                     init_ravuvuzid, init_razur,       init_daz,     init_rorar,
+                                     init_ozevari,   init_zivizi,      init_vidizir, init_vudad,
+                                     init_zerizuvev, init_doved,       init_kalvex,  init_vavezaziz,
+                                     init_roruze,    init_black_kalvex};
 
     InitGameRecords();
     FLEET_INFO* fleet = GlobData.race_q.head;

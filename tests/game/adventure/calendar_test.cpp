@@ -74,8 +74,8 @@ TEST_F(Calendar, LeftAloneTheGalaxyIsCleared)
     while (clock.date < GameDate{2159, 2, 17}) {
         ASSERT_FALSE(Story.clearanceBegun);
         MoveGameClockDays(1);
-        const bool due = clock.date.day >= 17 && clock.date.day <= 19 &&
-                         clock.date >= GameDate{2155, 3, 1};
+        const bool due =
+            clock.date.day >= 17 && clock.date.day <= 19 && clock.date >= GameDate{2155, 3, 1};
         ASSERT_EQ(GS_PORTAL_OPEN.get(), due);
     }
     EXPECT_EQ(Story.probeLevel.get(), 4);

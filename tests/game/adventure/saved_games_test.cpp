@@ -73,18 +73,36 @@ TEST_F(SavedGames, TheFieldsLieWhereTheFormatSays)
     Story.hingeAboard.set();
     const Bytes file = SerializeGame();
     const std::pair<std::size_t, int> summaryWords[] = {
-        {0, 27987}, {4, 164141 & 0xFFFF}, {12, 1000},    {16, 50},   {22, 0x0516}, {56, 0x0115},
-        {124, 0x2006}, {126, 0x0211},     {128, 2155},   {130, 300}, {132, 0x0101}, {134, 2}, {146, 24}};
+        {0, 27987},    {4, 164141 & 0xFFFF}, {12, 1000},  {16, 50},   {22, 0x0516},  {56, 0x0115},
+        {124, 0x2006}, {126, 0x0211},        {128, 2155}, {130, 300}, {132, 0x0101}, {134, 2},
+        {146, 24}};
     for (const auto& [offset, word] : summaryWords)
         EXPECT_EQ(WordAt(file, offset), word) << offset;
 
     const Bytes body = BodyOf(file);
-    const std::pair<std::size_t, int> bodyWords[] = {
-        {0, 0xA800}, {2, 0x1403}, {36, 3}, {42, 2155}, {84, 0xFFFF}, {102, 2}, {104, 3}, {116, 9},
-        {225, 0x000C}, {kFleetsAt, 24}, {kFleetsAt + 2 + 60 + 2, 1}, {kFleetsAt + 2 + 22, 0xFF7F},
-        {kEscortsAt + 2, 2}, {kEscortsAt + 10, 2}, {kEventsAt + 10, 0x0212}, {kEventsAt + 14, 2},
-        {kEventsAt + 26, 0x0311}, {kEventsAt + 42, 0x0812}, {kEventsAt + 46, 16},
-        {kEventsAt + 60, 2159}, {kStarInfoAt, 2008}, {kStarInfoAt + 2012, 1}, {kStarInfoAt + 2017, 268}};
+    const std::pair<std::size_t, int> bodyWords[] = {{0, 0xA800},
+                                                     {2, 0x1403},
+                                                     {36, 3},
+                                                     {42, 2155},
+                                                     {84, 0xFFFF},
+                                                     {102, 2},
+                                                     {104, 3},
+                                                     {116, 9},
+                                                     {225, 0x000C},
+                                                     {kFleetsAt, 24},
+                                                     {kFleetsAt + 2 + 60 + 2, 1},
+                                                     {kFleetsAt + 2 + 22, 0xFF7F},
+                                                     {kEscortsAt + 2, 2},
+                                                     {kEscortsAt + 10, 2},
+                                                     {kEventsAt + 10, 0x0212},
+                                                     {kEventsAt + 14, 2},
+                                                     {kEventsAt + 26, 0x0311},
+                                                     {kEventsAt + 42, 0x0812},
+                                                     {kEventsAt + 46, 16},
+                                                     {kEventsAt + 60, 2159},
+                                                     {kStarInfoAt, 2008},
+                                                     {kStarInfoAt + 2012, 1},
+                                                     {kStarInfoAt + 2017, 268}};
     for (const auto& [offset, word] : bodyWords)
         EXPECT_EQ(WordAt(body, offset), word) << offset;
     EXPECT_EQ(body.size(), kStarInfoAt + 2021 + 268 + 8);
@@ -99,18 +117,24 @@ TEST_F(SavedGames, EverySituationComesBackAsItWas)
         ActivityWord resumed;
         std::function<void()> prepare;
     } cases[] = {
-        {"a fleet near", 0x0203, 0x0203, [] {
-             AppendLink(GlobData.encounter_q, {.transition = -3, .race = Race::Daz, .ship_count = 2,
-                                               .one_shot = true, .log_x = -5});
+        {"a fleet near", 0x0203, 0x0203,
+         [] {
+             AppendLink(GlobData.encounter_q, {.transition = -3,
+                                               .race = Race::Daz,
+                                               .ship_count = 2,
+                                               .one_shot = true,
+                                               .log_x = -5});
          }},
-        {"among groups", 0x0004, 0x0804, [] {
+        {"among groups", 0x0004, 0x0804,
+         [] {
              VisitStar(SpecialSystem::DazHome);
              BuildGroups();
          }},
         {"red alert", 0x0403, 0x0403, [] { CloneShipFragment(Race::Zuz, GlobData.npc_ship_q); }},
         {"the raid", 0x0404, 0x0404,
          [] { CloneShipFragment(Race::Vidizir, GlobData.npc_ship_q)->race = Race::None; }},
-        {"the starbase after the refit", 0x0404, 0x0404, [] {
+        {"the starbase after the refit", 0x0404, 0x0404,
+         [] {
              EncounterFlags.set(kMetAtStarbase);
              GlobData.sis.crew = 800;
          }},
@@ -154,18 +178,40 @@ TEST_F(SavedGames, CutAndMiscountedFilesAreRefused)
         ExpectRefused(ByteSpan(good).first(length));
 
     using Patch = std::pair<std::size_t, std::uint8_t>;
-    for (const auto& [offset, byte] : {Patch{3, 0x7F}, {15, 1}, {17, 4}, {19, 32}, {22, 99}, {127, 13},
-                                       {128, 2186 & 0xFF}, {132, 13}, {133, 17}, {134, 24}, {167, 1}}) {
+    for (const auto& [offset, byte] : {Patch{3, 0x7F},
+                                       {15, 1},
+                                       {17, 4},
+                                       {19, 32},
+                                       {22, 99},
+                                       {127, 13},
+                                       {128, 2186 & 0xFF},
+                                       {132, 13},
+                                       {133, 17},
+                                       {134, 24},
+                                       {167, 1}}) {
         SCOPED_TRACE(offset);
         Bytes file = good;
         file[offset] = byte;
         ExpectRefused(file);
     }
-    for (const auto& [offset, byte] :
-         {Patch{36, 2}, {37, 4}, {41, 0}, {96, 17}, {98, 17}, {99, 1}, {kFleetsAt + 2, 24},
-          {kCompanyAt, 1}, {kEscortsAt, 13}, {kEscortsAt + 2, 24}, {kEscortsAt + 10, 23},
-          {kEscortsAt + 11, 12}, {kEventsAt, 19}, {kEventsAt + 10, 17}, {kEventsAt + 11, 4},
-          {kEncountersAt, 17}, {kStarInfoAt + 3, 0xFF}, {kStarInfoAt + 6, 1}}) {
+    for (const auto& [offset, byte] : {Patch{36, 2},
+                                       {37, 4},
+                                       {41, 0},
+                                       {96, 17},
+                                       {98, 17},
+                                       {99, 1},
+                                       {kFleetsAt + 2, 24},
+                                       {kCompanyAt, 1},
+                                       {kEscortsAt, 13},
+                                       {kEscortsAt + 2, 24},
+                                       {kEscortsAt + 10, 23},
+                                       {kEscortsAt + 11, 12},
+                                       {kEventsAt, 19},
+                                       {kEventsAt + 10, 17},
+                                       {kEventsAt + 11, 4},
+                                       {kEncountersAt, 17},
+                                       {kStarInfoAt + 3, 0xFF},
+                                       {kStarInfoAt + 6, 1}}) {
         SCOPED_TRACE(offset);
         Bytes body = BodyOf(good);
         body[offset] = byte;
@@ -209,9 +255,13 @@ TEST_F(SavedGames, NoFlippedByteBreaksTheGame)
 
 TEST(SlotCursor, PagesStopAtTheEndsBeforeGoingRound)
 {
-    for (const auto& [from, step, page, to] :
-         {std::array{3, 0, 1, 8}, {3, 0, -1, 0}, {0, 0, -1, 49}, {46, 0, 1, 49}, {49, 0, 1, 0},
-          {0, -1, 0, 49}, {49, 1, 0, 0}})
+    for (const auto& [from, step, page, to] : {std::array{3, 0, 1, 8},
+                                               {3, 0, -1, 0},
+                                               {0, 0, -1, 49},
+                                               {46, 0, 1, 49},
+                                               {49, 0, 1, 0},
+                                               {0, -1, 0, 49},
+                                               {49, 1, 0, 0}})
         EXPECT_EQ(MoveSlotCursor(from, step, page), to);
 }
 

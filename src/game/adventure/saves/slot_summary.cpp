@@ -91,8 +91,7 @@ void DrawLander(int upgrades)
 
 void DrawFunds(std::uint32_t amount, POINT at)
 {
-    constexpr COLOR kInk = {0x84, 0x00, 0x84};
-    font_DrawText({at, std::to_string(amount), Align::Center}, kInk);
+    font_DrawText({at, std::to_string(amount), Align::Center}, kMessageInk);
 }
 
 struct Whereabouts {
