@@ -3,6 +3,7 @@
 #include "game/adventure/encounter.h"
 #include "game/adventure/escort_pick.h"
 #include "game/adventure/hyperspace.h"
+#include "game/adventure/star_map/star_map.h"
 #include "game/comm/communication.h"
 #include "game/planets/lander.h"
 #include "game/planets/solar_system.h"
@@ -79,6 +80,20 @@ bool hyper_transition(ELEMENT&)
 
 // game/adventure/encounter.h
 
+void BuildBattle(int) {}
+EncounterChoice InitEncounter()
+{
+    return EncounterChoice::Talk;
+}
+void EncounterBattle() {}
+int UninitEncounter()
+{
+    return 0;
+}
+bool StarMap()
+{
+    return false;
+}
 bool FleetIsInfinite(int)
 {
     return false;
