@@ -1,7 +1,7 @@
 // One frame of a busy battle between computers, with the game's own pictures.
 
 #include "game/battle/checksum.h"
-#include "game/battle/view.h"
+#include "game/battle/display_list.h"
 #include "libs/graphics/backend/display.h"
 #include "libs/graphics/draw_queue.h"
 #include "support/battle_harness.h"
@@ -40,11 +40,7 @@ void RunFrames(benchmark::State& state, BattleHarness& battle, void (*afterEach)
 void battle_step(benchmark::State& state)
 {
     BattleHarness battle(BusyBattle());
-    // Without a target, nothing is drawn.
-    for (CONTEXT context : {CONTEXT(SpaceContext), CONTEXT(StatusContext)}) {
-        const ContextGuard current(context);
-        SetContextFGFrame(nullptr);
-    }
+    nth_frame.draw_every = 0;
     RunFrames(state, battle, [] {});
 }
 BENCHMARK(battle_step)->Iterations(kFrames);

@@ -117,22 +117,67 @@ TEST(Battle, AShipThatEscapedReturnsAsItLeft)
     EXPECT_EQ(battle.ship(0).limpets, 2);
 }
 
-TEST(Battle, OnlyTheSatellitesThatLiveAreKeptAtAnEscape)
+TEST(Battle, OnlyTheSatellitesThatLiveComeBackFromAnEscape)
 {
     BattleHarness battle({.fleets = {{{Species::Dared}, {kCruiser}}}, .prepare = AllowRetreat});
-    DescOf(battle.element(0)).hooks.preprocess = nullptr;
-    battle.faceOff(2000);
-    STARSHIP& dared = battle.ship(0);
-    dared.stored_words = {10, 10, 10};
-    const ELEMENT laser{
-        .parent = &dared, .flags = ELEM_NO_CONTACT, .life_span = 1, .hit_points = 1};
-    AppendElement(laser);
-    ELEMENT& satellite = *AppendElement(laser);
-    satellite.obstacle = true;
-    satellite.hit_points = 4;
+    const auto satellites = [&] {
+        battle.faceOff(3000);
+        battle.step(20);
+        std::vector<ELEMENT*> found;
+        for (ELEMENT& element : disp_q) {
+            if (element.obstacle && !element.isShip())
+                found.push_back(&element);
+        }
+        return found;
+    };
+    for (const std::size_t left : {3, 2}) {
+        const std::vector<ELEMENT*> flying = satellites();
+        ASSERT_EQ(flying.size(), left);
+        do_damage(*flying.front(), 10);
+        do_damage(*flying.back(), 3);
+        EscapeAndReturn(battle);
+    }
+    const std::vector<ELEMENT*> flying = satellites();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying[0]->hit_points, 4);
+}
 
+TEST(Battle, AYWingThatEscapesWithALimpetStillHasBothForms)
+{
+    BattleHarness battle({.fleets = {{{Species::Verudeve}, {kCruiser}}}, .prepare = AllowRetreat});
+    const auto engines = [&]() -> Characteristics& {
+        return DescOf(battle.element(0)).characteristics;
+    };
+    const auto changeForm = [&] {
+        battle.faceOff(3000);
+        battle.step(80);
+        battle.press(0, kInputSpecial);
+        battle.step();
+        battle.press(0, {});
+    };
+    changeForm();
+    engines().max_thrust = 45;
     EscapeAndReturn(battle);
-    EXPECT_EQ(dared.stored_words, (std::array<std::uint16_t, 4>{4}));
+    battle.awaitShips();
+    EXPECT_TRUE(ShowsSpecialImages(battle.element(0)));
+    EXPECT_EQ(engines().max_thrust, 45);
+    changeForm();
+    EXPECT_EQ(engines().max_thrust, 20);
+}
+
+TEST(Battle, ADazArrivesEvenWhenItsEnemyHugsThePlanet)
+{
+    BattleHarness battle({.fleets = {{{kCruiser}, {kCruiser, Species::Daz}}}});
+    battle.awaitShips();
+    const ELEMENT* planet = FindElement([](const ELEMENT& element) { return element.isPlanet(); });
+    Destroy(battle.element(1));
+    EXPECT_TRUE(battle.runUntil(
+        [&] {
+            battle.place(0, planet->current.location + POINT{200, 0}, 0);
+            return race_q[1].tail->race_desc && battle.element(1).isSolid();
+        },
+        300));
+    EXPECT_GT(Length(WayBetween(battle.element(0), battle.element(1))), 576);
 }
 
 TEST(Battle, BlastsDoNotOutliveTheirShipsPictures)
