@@ -269,9 +269,13 @@ bool MeetGroup(std::uint32_t offset, int number)
     EmptyQueues();
 
     for (const SHIP_FRAGMENT& stored : set.group(number).entries) {
-        if (SHIP_FRAGMENT* ship = AppendLink(GlobData.npc_ship_q, stored)) {
-            ship->species = SpeciesOf(ship->race);
-            ship->looks = FindFleet(ship->race)->looks;
+        if (SHIP_FRAGMENT* ship = CloneShipFragment(stored.race, GlobData.npc_ship_q)) {
+            ship->captain = stored.captain;
+            ship->slot = stored.slot;
+            ship->crew_level = stored.crew_level;
+            ship->max_crew = stored.max_crew;
+            ship->energy_level = stored.energy_level;
+            ship->max_energy = stored.max_energy;
         }
     }
     return !GlobData.npc_ship_q.empty();
