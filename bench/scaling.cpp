@@ -1,13 +1,15 @@
 // The costs of zooming a sprite and of doubling the screen.
 
 #include "libs/graphics/backend/canvas_drawing.h"
+#include "libs/graphics/backend/canvas_loading.h"
 #include "libs/graphics/backend/canvas_rescale.h"
 #include "libs/graphics/scalers/scalers.h"
+#include "libs/log/log.h"
+#include "support/mounted_directory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 namespace ovn {
@@ -33,30 +35,19 @@ OwnedCanvas MakeGlobe(int diameter)
     return globe;
 }
 
-/// A busy screen: stars over a shaded sky, globes, and a panel full of lettering.
-OwnedCanvas MakeScene()
+/// The main menu is shaded all over, which leaves the scalers few flat areas to skip.
+OwnedCanvas LoadMainMenu()
 {
-    OwnedCanvas scene = ZEB_DrawCanvas_New_TrueColor(kScreenRect.extent(), false);
-    const auto fill = [&](const RECT& area, COLOR color) {
-        ZEB_DrawCanvas_Rect(area, color, kReplaceMode, scene.get());
-    };
-    std::minstd_rand random;
-    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
-
-    for (int y = 0; y < kScreenHeight; ++y)
-        fill({0, y, kScreenWidth, 1}, Rgb(y / 16, 0, y / 4));
-    for (int star = 0; star < 300; ++star)
-        fill({below(kScreenWidth), below(kScreenHeight), 1, 1}, kWhite);
-    for (int diameter = 20; diameter <= 90; diameter += 10) {
-        ZEB_DrawCanvas_CopyRect(MakeGlobe(diameter).get(), {0, 0, diameter, diameter}, scene.get(),
-                                {below(200), below(180)});
-    }
-    fill({256, 0, 64, kScreenHeight}, Rgb(30, 34, 50));
-    for (int stroke = 0; stroke < 900; ++stroke) {
-        const EXTENT size = stroke % 2 == 0 ? EXTENT{3, 1} : EXTENT{1, 4};
-        fill(MakeRect({258 + below(58), below(20) * 12 + below(3) * 2}, size), Rgb(240, 220, 90));
-    }
-    return scene;
+    const MountedDirectory directory;
+    directory.run("cp '" OVN_BUILD_DIR "'/content/packages/*.ovn content.zip");
+    directory.mountArchive("content.zip");
+    const OwnedCanvas picture =
+        ZEB_DrawCanvas_LoadFromFile(directory.root(), "graphics/newgame-0.png");
+    if (!picture)
+        log_fatal("%s", ZEB_DrawCanvas_GetError());
+    OwnedCanvas screen = ZEB_DrawCanvas_New_TrueColor(kScreenRect.extent(), false);
+    ZEB_DrawCanvas_CopyRect(picture.get(), kScreenRect, screen.get(), {});
+    return screen;
 }
 
 void rescale_trilinear(benchmark::State& state)
@@ -75,7 +66,7 @@ BENCHMARK(rescale_trilinear);
 
 void scaler(benchmark::State& state, Scaler kind)
 {
-    const OwnedCanvas scene = MakeScene();
+    const OwnedCanvas scene = LoadMainMenu();
     const OwnedCanvas window =
         ZEB_DrawCanvas_New_TrueColor({2 * kScreenWidth, 2 * kScreenHeight}, false);
     const Scale_Func scale = Scale_PrepPlatform(kind, ZEB_DrawCanvas_GetScreenFormat());
