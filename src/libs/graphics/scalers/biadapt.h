@@ -13,8 +13,7 @@ inline constexpr POINT kBlockRing[] = {{0, -1}, {1, -1}, {2, 0},  {2, 1},
 
 /// Where two diagonals cross, the colour that is scarcer around them is the line and wins. `lead`
 /// is by how many votes `own` is the more common.
-template <typename Pixels, typename Votes>
-Pixels ScarcerColor(Pixels own, Pixels other, Votes lead)
+inline Quad ScarcerColor(Quad own, Quad other, SignedQuad lead)
 {
     return lead > 0 ? other : lead < 0 ? own : Average(own, other);
 }

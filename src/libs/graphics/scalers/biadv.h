@@ -74,10 +74,29 @@ struct BiAdaptAdvFilter {
     Block<Quad> operator()(const Neighbourhood& around) const
     {
         const Quad own = around.pixels(0, 0);
-        if (!Any((own ^ around.pixels(1, 0)) | (own ^ around.pixels(0, 1)) |
-                 (own ^ around.pixels(1, 1))))
+        const Quad right = around.pixels(1, 0);
+        const Quad below = around.pixels(0, 1);
+        const Quad diagonal = around.pixels(1, 1);
+        const SignedQuad isFlat = ((own ^ right) | (own ^ below) | (own ^ diagonal)) == 0;
+        if (!Any(~isFlat))
             return Block<Quad>::filledWith(own);
-        return around.oneByOne([this](const Neighbourhood& single) { return scale(single); });
+
+        const SignedQuad isSmoothDown = distances(around, kOwn, kBelow) <= kClose;
+        const SignedQuad isSmoothAcross = distances(around, kOwn, kRight) <= kClose;
+        const Quad down =
+            side<kOwnFallingLine, kOwnRisingLine, kLowerFallingLine, kLowerRisingLine>(
+                around, below, isSmoothDown);
+        const Quad across = side<kOwnRisingLine.transposed(), kOwnFallingLine.transposed(),
+                                 kLowerRisingLine.transposed(), kLowerFallingLine.transposed()>(
+            around, right, isSmoothAcross);
+
+        const SignedQuad isSmooth = isSmoothDown & isSmoothAcross;
+        Quad middle = Average(right, below);
+        if (Any(~isSmooth))
+            middle = isSmooth ? middle : alongDiagonal(around, isSmoothDown | isSmoothAcross);
+        if (const SignedQuad crosses = (own == diagonal) & (right == below) & ~isFlat; Any(crosses))
+            middle = crosses ? ScarcerColor(own, right, vote(around)) : middle;
+        return {own, across, down, isFlat ? own : middle};
     }
 
 private:
@@ -87,107 +106,101 @@ private:
     static constexpr int kRelated = 130;
     static constexpr int kStandsOut = 8000;
 
-    /// The output between a pixel and a neighbour, and whether the two are close in colour.
-    struct Side {
-        Pixel output;
-        bool isSmooth;
-    };
+    static constexpr POINT kOwn{0, 0};
+    static constexpr POINT kRight{1, 0};
+    static constexpr POINT kBelow{0, 1};
+    static constexpr POINT kDiagonal{1, 1};
 
-    [[nodiscard]] Block<Pixel> scale(const Neighbourhood& around) const
+    template <typename Measure>
+    static SignedQuad perLane(const Measure& measure)
     {
-        const Pixel own = around.pixel(0, 0);
-        if (around.pixel(1, 0) == own && around.pixel(0, 1) == own)
-            return {own, own, own, around.pixel(1, 1) == own ? own : Average(own, own)};
-
-        const Side down =
-            side<kOwnFallingLine, kOwnRisingLine, kLowerFallingLine, kLowerRisingLine>(around, 0,
-                                                                                       1);
-        const Side across =
-            side<kOwnRisingLine.transposed(), kOwnFallingLine.transposed(),
-                 kLowerRisingLine.transposed(), kLowerFallingLine.transposed()>(around, 1, 0);
-        return {own, across.output, down.output, middle(around, down.isSmooth + across.isSmooth)};
+        return SignedQuad{measure(0), measure(1), measure(2), measure(3)};
     }
 
-    /// The first of the rules that matches decides.
-    template <LineRule... rules>
-    [[nodiscard]] Side side(const Neighbourhood& around, int i, int j) const
+    [[nodiscard]] SignedQuad distances(const Neighbourhood& around, POINT a, POINT b) const
     {
-        const Pixel own = around.pixel(0, 0);
-        const Pixel neighbour = around.pixel(i, j);
-        Pixel output = own == neighbour ? own : Average(own, neighbour);
-        if (form.alike(around.key(0, 0), around.key(i, j), kClose))
-            return {output, true};
+        return perLane([&](int lane) {
+            return form.distance(around.key(a.x + lane, a.y), around.key(b.x + lane, b.y));
+        });
+    }
 
+    /// The output between a pixel and a neighbour. The first of the rules that matches decides.
+    template <LineRule... rules>
+    [[nodiscard]] Quad side(const Neighbourhood& around, Quad neighbour, SignedQuad isSmooth) const
+    {
+        const Quad own = around.pixels(0, 0);
+        Quad output = own == neighbour ? own : Average(own, neighbour);
+        SignedQuad isOpen = ~isSmooth;
         const auto tryLine = [&]<LineRule rule>() {
-            const Pixel color = rule.isOwnColor ? own : neighbour;
-            const bool isLine = matches<rule>(around, color);
+            const Quad color = rule.isOwnColor ? own : neighbour;
+            const SignedQuad isLine = matches<rule>(around, color, isOpen);
             output = isLine ? color : output;
-            return isLine;
+            isOpen &= ~isLine;
         };
-        (tryLine.template operator()<rules>() || ...);
-        return {output, false};
+        if (Any(isOpen))
+            (tryLine.template operator()<rules>(), ...);
+        return output;
     }
 
     template <LineRule rule>
-    [[nodiscard]] bool matches(const Neighbourhood& around, Pixel color) const
+    [[nodiscard]] SignedQuad matches(const Neighbourhood& around, Quad color,
+                                     SignedQuad isOpen) const
     {
-        const auto standsOut = [&](Pixel pixel) {
-            return form.squaredDistance(color, pixel) > kStandsOut;
+        const SignedQuad isLine =
+            isOpen & allOf<rule.line>([&](int i, int j) { return around.pixels(i, j) == color; });
+        if (!Any(isLine))
+            return isLine;
+        const auto standsOut = [&](int i, int j) {
+            return perLane([&](int lane) {
+                       return form.squaredDistance(color[lane], around.pixel(i + lane, j));
+                   }) > kStandsOut;
         };
-        return allOf<rule.line>(around, [color](Pixel pixel) { return pixel == color; }) &&
-               (allOf<rule.firstSide>(around, standsOut) ||
-                allOf<rule.secondSide>(around, standsOut));
+        return isLine & (allOf<rule.firstSide>(standsOut) | allOf<rule.secondSide>(standsOut));
     }
 
     template <unsigned places, typename Test>
-    static bool allOf(const Neighbourhood& around, const Test& test)
+    static SignedQuad allOf(const Test& test)
     {
         if constexpr (places == 0) {
-            return true;
+            return ~SignedQuad{};
         } else {
             constexpr int kFirst = std::countr_zero(places);
-            return test(around.pixel(kFirst % 4 - 1, kFirst / 4 - 1)) &&
-                   allOf<places ^ 1U << kFirst>(around, test);
+            return test(kFirst % 4 - 1, kFirst / 4 - 1) & allOf<places ^ 1U << kFirst>(test);
         }
     }
 
-    /// The bottom-right output, which lies on both diagonals of the block.
-    [[nodiscard]] Pixel middle(const Neighbourhood& around, int smoothSides) const
+    /// The bottom-right output where an edge crosses the block: it follows the likelier diagonal.
+    [[nodiscard]] Quad alongDiagonal(const Neighbourhood& around, SignedQuad hasSmoothSide) const
     {
-        const Pixel own = around.pixel(0, 0);
-        const Pixel right = around.pixel(1, 0);
-        const Pixel below = around.pixel(0, 1);
-        const Pixel diagonal = around.pixel(1, 1);
-        if (own == diagonal && right == below)
-            return ScarcerColor(own, right, vote(around));
+        const Quad own = around.pixels(0, 0);
+        const Quad right = around.pixels(1, 0);
+        const Quad below = around.pixels(0, 1);
+        const Quad diagonal = around.pixels(1, 1);
+        const SignedQuad fall = distances(around, kOwn, kDiagonal);
+        const SignedQuad rise = distances(around, kRight, kBelow);
 
-        const Pixel falling = Average(own, diagonal);
-        const Pixel rising = Average(right, below);
-        const auto falls = [&](int strength) {
-            return form.alike(around.key(0, 0), around.key(1, 1), strength);
-        };
-        const auto rises = [&](int strength) {
-            return form.alike(around.key(1, 0), around.key(0, 1), strength);
-        };
-        if (smoothSides == 2 ||
-            (rises(kClose) && form.alike(around.key(1, 0), around.key(1, 1), kClose)))
-            return rising;
-        if (smoothSides == 1 && falls(kClose))
-            return falling;
-        if (!rises(kRelated))
-            return falls(kRelated) ? falling : Average(own, right, below, diagonal);
         // Of two possible lines, the brighter is taken to lie in front.
-        return falls(kRelated) && form.luminance(right) < form.luminance(own) ? falling : rising;
+        const SignedQuad ownIsBrighter =
+            perLane([&](int lane) {
+                return form.luminance(own[lane]) - form.luminance(right[lane]);
+            }) > 0;
+        const SignedQuad surelyRises =
+            (rise <= kClose) & (distances(around, kRight, kDiagonal) <= kClose);
+        const SignedQuad surelyFalls = hasSmoothSide & (fall <= kClose);
+        const SignedQuad ratherFalls = (fall <= kRelated) & ((rise > kRelated) | ownIsBrighter);
+
+        const Quad otherwise =
+            rise <= kRelated ? Average(right, below) : Average(own, right, below, diagonal);
+        return ~surelyRises & (surelyFalls | ratherFalls) ? Average(own, diagonal) : otherwise;
     }
 
-    [[nodiscard]] int vote(const Neighbourhood& around) const
+    [[nodiscard]] SignedQuad vote(const Neighbourhood& around) const
     {
-        int lead = 0;
-        for (const auto [i, j] : kBlockRing) {
-            if (form.alike(around.key(i, j), around.key(0, 0), kSimilar))
-                ++lead;
-            else if (form.alike(around.key(i, j), around.key(1, 0), kSimilar))
-                --lead;
+        SignedQuad lead{};
+        for (const POINT voter : kBlockRing) {
+            // A true comparison is -1.
+            const SignedQuad isForRight = distances(around, voter, kRight) <= kSimilar;
+            lead += distances(around, voter, kOwn) <= kSimilar ? 1 : isForRight;
         }
         return lead;
     }

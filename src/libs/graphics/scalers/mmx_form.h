@@ -31,12 +31,12 @@ public:
 
     [[nodiscard]] Pixel likenessKey(Pixel pixel) const { return yuvEntry(pixel); }
 
-    static bool alike(Pixel keyA, Pixel keyB, int threshold)
+    static int distance(Pixel keyA, Pixel keyB)
     {
         const __m64 a = widened(keyA);
         const __m64 b = widened(keyB);
         const __m64 distances = _mm_or_si64(_mm_subs_pu16(a, b), _mm_subs_pu16(b, a));
-        return dotProduct(distances, _mm_set1_pi16(2)) <= threshold;
+        return dotProduct(distances, _mm_set1_pi16(2));
     }
 
     /// Counts the fourth byte too.

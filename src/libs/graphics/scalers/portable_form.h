@@ -30,19 +30,15 @@ public:
                                                color.b >> kRgb15Shift)];
     }
 
-    /// What `alike` wants to know of a pixel.
+    /// What `distance` wants to know of a pixel.
     [[nodiscard]] Pixel likenessKey(Pixel pixel) const { return pixel; }
 
-    /// Every term rounds down, so the order of the two can decide a close case.
-    [[nodiscard]] bool alike(Pixel keyA, Pixel keyB, int threshold) const
+    /// How unlike two colours are. Every term rounds down, so their order can change it a little.
+    [[nodiscard]] int distance(Pixel keyA, Pixel keyB) const
     {
-        if (keyA == keyB)
-            return true;
         const Channels change = difference(keyA, keyB);
-        const int distance = std::abs(component(change, kYWeights)) +
-                             std::abs(component(change, kUWeights)) +
-                             std::abs(component(change, kVWeights));
-        return distance <= threshold;
+        return std::abs(component(change, kYWeights)) + std::abs(component(change, kUWeights)) +
+               std::abs(component(change, kVWeights));
     }
 
     [[nodiscard]] int squaredDistance(Pixel a, Pixel b) const

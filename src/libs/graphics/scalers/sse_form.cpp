@@ -19,9 +19,9 @@ struct SseForm : MmxForm {
 
     static void prefetch(const Pixel* pixels) { _mm_prefetch(pixels, _MM_HINT_T0); }
 
-    static bool alike(Pixel keyA, Pixel keyB, int threshold)
+    static int distance(Pixel keyA, Pixel keyB)
     {
-        return 2 * _mm_cvtsi64_si32(_mm_sad_pu8(loaded(keyA), loaded(keyB))) <= threshold;
+        return 2 * _mm_cvtsi64_si32(_mm_sad_pu8(loaded(keyA), loaded(keyB)));
     }
 };
 

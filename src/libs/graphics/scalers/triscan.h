@@ -26,15 +26,20 @@ struct TriScanFilter {
 private:
     static constexpr int kThreshold = 100;
 
+    [[nodiscard]] bool alike(Pixel keyA, Pixel keyB) const
+    {
+        return form.distance(keyA, keyB) <= kThreshold;
+    }
+
     [[nodiscard]] Block<Pixel> scale(const Neighbourhood& around) const
     {
         const Pixel own = around.pixel(0, 0);
-        if (form.alike(around.key(0, -1), around.key(0, 1), kThreshold) ||
-            form.alike(around.key(-1, 0), around.key(1, 0), kThreshold))
+        if (alike(around.key(0, -1), around.key(0, 1)) ||
+            alike(around.key(-1, 0), around.key(1, 0)))
             return Block<Pixel>::filledWith(own);
 
         const auto corner = [&](int i, int j) {
-            const bool isCutOff = form.alike(around.key(i, 0), around.key(0, j), kThreshold);
+            const bool isCutOff = alike(around.key(i, 0), around.key(0, j));
             return isCutOff ? Average(around.pixel(i, 0), around.pixel(0, j)) : own;
         };
         return {corner(-1, -1), corner(1, -1), corner(-1, 1), corner(1, 1)};

@@ -165,8 +165,8 @@ TEST(Scalers, ColorMeasuresKeepTheirRounding)
     EXPECT_EQ(RGB15_to_YUV()[0], 0x004040U);
     EXPECT_EQ(RGB15_to_YUV()[32767], 0xFA4040U);
     EXPECT_EQ(RGB15_to_YUV()[31 * 1024], 0x4B2A7EU);
-    EXPECT_TRUE(PortableForm(kArgb).alike(0, 0x3400, 100));
-    EXPECT_FALSE(PortableForm(kArgb).alike(0x3400, 0, 100));
+    EXPECT_EQ(PortableForm(kArgb).distance(0, 0x3400), 100);
+    EXPECT_EQ(PortableForm(kArgb).distance(0x3400, 0), 101);
 }
 
 TEST(Scalers, HqMixesSimplePatternsToKnownColors)
