@@ -34,6 +34,7 @@ enum class Conversation {
     ZerizuvevHome,
     KalvexDrone,
     RorarRebels,
+    None, ///< For ships that have no script of their own.
 };
 
 /// How the conversation screen opens.

@@ -25,6 +25,13 @@ inline constexpr int ANIM_PALETTE = 0x10;       ///< The cels are colour maps, c
 inline constexpr int ANIM_ONCE = 0x20;          ///< Switches itself off when it is not running.
 inline constexpr int ANIM_OFF = 0x80;
 
+// The flags of the talk and transition animations hold their state instead.
+inline constexpr int TALK_ACTIVE = 0x08;
+inline constexpr int TALK_SUPPRESSED = 0x10;
+inline constexpr int TALK_ENDING = 0x40;
+inline constexpr int TRANSIT_IN = 0x20;
+inline constexpr int TRANSIT_OUT = 0x40;
+
 /// In ticks: `base` and up to `random` more.
 struct Delay {
     int base = 0;

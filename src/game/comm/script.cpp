@@ -1,0 +1,275 @@
+#include "game/comm/script.h"
+
+#include "game/comm/dialogue.h"
+#include "game/state/activity.h"
+#include "game/state/glob_data.h"
+#include "libs/sound/audio.h"
+
+#include <algorithm>
+
+namespace ovn {
+namespace {
+
+using Clips = std::vector<std::string_view>;
+
+const StringTableEntry& EntryOf(PhraseId phrase)
+{
+    return Dialogue::current().phrases.entry(phrase.number - 1);
+}
+
+/// For a number above 0.
+void AddNumberClips(Clips& clips, const NUMBER_SPEECH& words, std::size_t number)
+{
+    const auto add = [&](PhraseId word) { clips.emplace_back(EntryOf(word).soundClip); };
+    for (const auto& [place, word] : {std::pair{1000U, words.thousand}, {100U, words.hundred}}) {
+        if (number >= place) {
+            AddNumberClips(clips, words, number / place);
+            add(word);
+            number %= place;
+        }
+    }
+    if (number >= words.units.size()) {
+        add(words.tens[number / 10 - 2]);
+        number %= 10;
+    }
+    if (number != 0)
+        add(words.units[number]);
+}
+
+void SetFlag(int& flags, int flag, bool value)
+{
+    flags = value ? flags | flag : flags & ~flag;
+}
+
+} // namespace
+
+std::string_view PhraseText(PhraseId phrase)
+{
+    return EntryOf(phrase).text();
+}
+
+const std::string& CaptainName()
+{
+    return GlobData.sis.captain_name;
+}
+
+const std::string& FlagshipName()
+{
+    return GlobData.sis.ship_name;
+}
+
+std::string GetAllianceName(PhraseId first)
+{
+    first.number += Story.allianceName.get();
+    std::string name(PhraseText(first));
+    if (Story.allianceName == kAllianceNamedForCaptain) {
+        ++first.number;
+        name.append(CaptainName()).append(PhraseText(first));
+    }
+    return name;
+}
+
+bool SpeechIsMuted()
+{
+    return speechVolumeScale == 0.0F;
+}
+
+void NPCPhrase_cb(PhraseId phrase, PhraseCallback callback)
+{
+    if (phrase == PhraseId{})
+        return;
+    Dialogue& dialogue = Dialogue::current();
+    ++dialogue.phrasesQueued;
+    dialogue.stage.queuePhrase(EntryOf(phrase), callback);
+}
+
+void Say(PhraseId phrase)
+{
+    NPCPhrase_cb(phrase, nullptr);
+}
+
+void Say(std::string_view name)
+{
+    Dialogue::current().stage.queueText(name, {});
+}
+
+void SayNext(StoryField<> counter, std::initializer_list<PhraseId> phrases)
+{
+    Say(std::data(phrases)[counter.advance(static_cast<int>(phrases.size()) - 1)]);
+}
+
+void SayInRotation(StoryField<> counter, std::initializer_list<PhraseId> phrases)
+{
+    const int count = static_cast<int>(phrases.size());
+    const int step = counter.get() % count;
+    counter.set((step + 1) % count);
+    Say(std::data(phrases)[step]);
+}
+
+void SayOnSamePage(PhraseId phrase)
+{
+    if (phrase == PhraseId{})
+        return;
+    const StringTableEntry& entry = EntryOf(phrase);
+    Dialogue::current().stage.queueText(entry.text(),
+                                        entry.soundClip.empty() ? Clips{} : Clips{entry.soundClip});
+}
+
+void SayNumber(int number, int digits)
+{
+    std::string text = std::to_string(number);
+    if (number >= 0 && std::ssize(text) < digits)
+        text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+
+    Clips clips;
+    if (const NUMBER_SPEECH* words = CommData.number_speech) {
+        if (number > 0)
+            AddNumberClips(clips, *words, static_cast<std::size_t>(number));
+        else
+            clips.emplace_back(EntryOf(words->units.front()).soundClip);
+    }
+    Dialogue::current().stage.queueText(text, clips);
+}
+
+void AlienTalkSegue(int lastPhrase)
+{
+    Dialogue::current().stage.playSpeech(lastPhrase);
+}
+
+int PhrasesQueued()
+{
+    return Dialogue::current().phrasesQueued;
+}
+
+void EnableTalkingAnim(bool enabled)
+{
+    SetFlag(CommData.talk.anim_flags, TALK_SUPPRESSED, !enabled);
+}
+
+void EnableAmbientAnim(int index, bool enabled)
+{
+    SetFlag(CommData.ambient.at(static_cast<std::size_t>(index)).anim_flags, ANIM_OFF, !enabled);
+}
+
+void FadeToColorMap(int entry, TimeCount duration)
+{
+    Dialogue::current().stage.fadeToColorMap(entry, duration);
+}
+
+bool Offer(const Answer& answer, const Handler& handler)
+{
+    if (!IsEnabled(answer.phrase) || GameActivity.has(ACTF_ABORT))
+        return false;
+    std::vector<RESPONSE_ENTRY>& answers = Dialogue::current().answers;
+    if (std::ssize(answers) == kMaxAnswers) {
+        log_add(LogLevel::Warning, "There is no room for answer %d.", answer.phrase.number);
+        return false;
+    }
+    const std::string_view text = answer.text.empty() ? PhraseText(answer.phrase) : answer.text;
+    answers.push_back({answer.phrase, std::string(text), handler});
+    return true;
+}
+
+bool OfferEach(std::initializer_list<Answer> answers, const Handler& handler)
+{
+    bool offeredAny = false;
+    for (const Answer& answer : answers)
+        offeredAny |= Offer(answer, handler);
+    return offeredAny;
+}
+
+bool OfferFirst(std::initializer_list<Answer> answers, const Handler& handler)
+{
+    return Offer(FirstEnabled(answers), handler);
+}
+
+void OfferTopics(std::initializer_list<Answer> topics, int leading, const Handler& handler)
+{
+    Offer(AtStep(leading, topics), handler);
+    for (int topic = 0; topic < std::ssize(topics); ++topic) {
+        if (topic != leading)
+            Offer(AtStep(topic, topics), handler);
+    }
+}
+
+Answer AtStep(int step, std::initializer_list<Answer> chain)
+{
+    return step >= 0 && step < std::ssize(chain) ? std::data(chain)[step] : Answer{};
+}
+
+Answer FirstEnabled(std::initializer_list<Answer> chain)
+{
+    const auto* found =
+        std::ranges::find_if(chain, [](const Answer& answer) { return IsEnabled(answer.phrase); });
+    return found != chain.end() ? *found : Answer{};
+}
+
+void Disable(PhraseId answer)
+{
+    Dialogue::current().disabled.insert(answer.number);
+}
+
+void Enable(PhraseId answer)
+{
+    Dialogue::current().disabled.erase(answer.number);
+}
+
+bool IsEnabled(PhraseId answer)
+{
+    return answer != PhraseId{} && !Dialogue::current().disabled.contains(answer.number);
+}
+
+bool Reply(PhraseId answer, std::initializer_list<Exchange> table)
+{
+    const auto* found = std::ranges::find(table, answer, &Exchange::answer);
+    if (found == table.end())
+        return false;
+    Say(found->reply);
+    return true;
+}
+
+bool ReplyOnce(PhraseId answer, std::initializer_list<Exchange> table)
+{
+    const bool replied = Reply(answer, table);
+    if (replied)
+        Disable(answer);
+    return replied;
+}
+
+bool InOuttakes()
+{
+    return GameActivity.is(ACT_VICTORY);
+}
+
+bool MetAtHome()
+{
+    return EncounterFlags.has(kMetAtHome);
+}
+
+bool MetAtSite()
+{
+    return EncounterFlags.has(kMetAtSite);
+}
+
+void PartInPeace(PhraseId farewell)
+{
+    Say(farewell);
+    Story.battleFollows.clear();
+}
+
+void PartForBattle(PhraseId farewell)
+{
+    Say(farewell);
+    Story.battleFollows.set();
+}
+
+void ResentBattle(StoryField<Attitude> attitude, std::initializer_list<StoryField<>> counters)
+{
+    if (!Story.battleFollows || attitude == Attitude::Hostile || attitude == Attitude::Angry)
+        return;
+    attitude.set(Attitude::Angry);
+    for (const StoryField<>& counter : counters)
+        counter.clear();
+}
+
+} // namespace ovn
