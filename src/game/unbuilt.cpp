@@ -4,7 +4,6 @@
 #include "game/adventure/escort_pick.h"
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/star_map/star_map.h"
-#include "game/comm/communication.h"
 #include "game/planets/lander.h"
 #include "game/planets/solar_system.h"
 #include "game/state/activity.h"
@@ -18,15 +17,6 @@ void SaveSisHyperState() {}
 void SeedUniverse() {}
 
 void FreeHyperData() {}
-
-bool InitCommunication(Conversation)
-{
-    return false;
-}
-
-void RaceCommunication() {}
-
-void SetCommIntroMode(CommIntro, TimeCount) {}
 
 void ExploreSolarSys()
 {

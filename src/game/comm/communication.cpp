@@ -17,9 +17,6 @@
 namespace ovn {
 namespace {
 
-constexpr int kPlayerSide = 0;
-constexpr int kAlienSide = 1;
-
 bool GameWasLeft()
 {
     return GameActivity.has(ACTF_ABORT | ACTF_LOAD);
@@ -75,7 +72,7 @@ void RedrawFrameAfterLoad()
     if (GameActivity.is(ACT_HYPERSPACE))
         DrawHyperCoords(GlobData.ship_stamp.origin);
     else if (GlobData.ip_planet == 0 && CurStarDescPtr)
-        DrawHyperCoords(CurStarDescPtr->star_pt);
+        DrawHyperCoords({CurStarDescPtr->x, CurStarDescPtr->y});
     else
         DrawSISTitle(GlobData.sis.planet_name);
 }
@@ -83,11 +80,12 @@ void RedrawFrameAfterLoad()
 void TalkOrAttack()
 {
     if (Story.battleFollows) {
-        Story.battleFollows.set(InitEncounter() != EncounterChoice::Talk);
-        if (Story.battleFollows)
+        if (InitEncounter() != EncounterChoice::Talk)
             return EndScript();
+        Story.battleFollows.clear();
     }
-    HailAlien();
+    if (CommData.intro_func)
+        HailAlien();
 }
 
 /// Returns whether there was a battle.

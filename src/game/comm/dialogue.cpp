@@ -25,6 +25,11 @@ Dialogue::~Dialogue()
     running = nullptr;
 }
 
+bool Dialogue::isRunning()
+{
+    return running != nullptr;
+}
+
 Dialogue& Dialogue::current()
 {
     if (!running)

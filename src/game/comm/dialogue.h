@@ -39,6 +39,7 @@ public:
     Dialogue(const Dialogue&) = delete;
     Dialogue& operator=(const Dialogue&) = delete;
 
+    static bool isRunning();
     static Dialogue& current();
 
     /// Withdraws all answers, and lets the script reply to one of them.
@@ -49,6 +50,7 @@ public:
     std::vector<RESPONSE_ENTRY> answers;
     std::set<int> disabled;
     int phrasesQueued = 0;
+    int faults = 0; ///< Phrases that the table lacks, and answers for which there was no room.
 };
 
 /// "comm.zuz.font", for the part "font" of CommData, unless it has a key of its `own` for it.

@@ -259,7 +259,7 @@ private:
     void review()
     {
         if (wantsSummary()) {
-            DoConvSummary(window_.get());
+            DoConvSummary(window_);
             mustRedraw_ = true;
         } else {
             FadeMusic(VolumeUnderSpeech(), kMusicFade);
@@ -430,8 +430,8 @@ private:
     bool isSeeking_ = false;
 
     OwnedContext window_;
-    Subtitle subtitle_{alienFont_.get()};
-    AnswerArea answerArea_{playerFont_.get()};
+    Subtitle subtitle_{alienFont_};
+    AnswerArea answerArea_{playerFont_};
     SpeechSlider slider_;
     std::optional<PortraitAnimator> animator_; ///< From the first drawing on.
     std::optional<BatchGuard> openingBatch_;   ///< Until then.

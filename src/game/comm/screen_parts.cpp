@@ -85,7 +85,7 @@ void DrawScrollArrow(CommPicture arrow, int y)
 void DrawSummaryScreen(CONTEXT window, std::span<const std::string_view> lines, bool moreFollows)
 {
     const ContextGuard context(window);
-    const FontGuard font(TinyFont.get());
+    const FontGuard font(TinyFont);
     const BatchGuard batch;
     DrawFilledRectangle({0, 0, kPortraitWidth, kPortraitHeight}, kSummaryPaper);
     int y = kSummaryLeading;
@@ -120,7 +120,7 @@ Subtitle::Subtitle(FONT font)
       context_(CreateContext(picture_.first()))
 {
     SetFrameTransparentColor(picture_.first(), kSubtitleSeeThrough);
-    const ContextGuard context(context_.get());
+    const ContextGuard context(context_);
     SetContextBackGroundColor(kSubtitleSeeThrough);
     SetContextFont(font);
 }
@@ -131,7 +131,7 @@ void Subtitle::set(std::string page)
     if (page_.empty())
         return;
 
-    const ContextGuard context(context_.get());
+    const ContextGuard context(context_);
     ClearDrawable();
     const Lines lines = BreakIntoLines(page_, CommData.text_width);
     POINT baseline = CommData.text_baseline;
@@ -207,7 +207,7 @@ void DoConvSummary(CONTEXT window)
     Lines lines;
     {
         const ContextGuard context(window);
-        const FontGuard font(TinyFont.get());
+        const FontGuard font(TinyFont);
         for (const std::string& page : pages)
             std::ranges::copy(BreakIntoLines(page, kSummaryWidth), std::back_inserter(lines));
     }

@@ -1,5 +1,5 @@
-// The pieces of the conversation screen that only draw: subtitles, the answer area, the summary, the
-// slider and the oscilloscope. Each takes the graphics lock itself.
+// The pieces of the conversation screen that only draw: subtitles, the answer area, the summary,
+// the slider and the oscilloscope. Each takes the graphics lock itself.
 
 #pragma once
 

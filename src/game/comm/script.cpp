@@ -14,7 +14,12 @@ using Clips = std::vector<std::string_view>;
 
 const StringTableEntry& EntryOf(PhraseId phrase)
 {
-    return Dialogue::current().phrases.entry(phrase.number - 1);
+    Dialogue& dialogue = Dialogue::current();
+    if (phrase.number > dialogue.phrases.count()) {
+        log_add(LogLevel::Warning, "The dialogue has no phrase %d.", phrase.number);
+        ++dialogue.faults;
+    }
+    return dialogue.phrases.entry(phrase.number - 1);
 }
 
 /// For a number above 0.
@@ -163,6 +168,7 @@ bool Offer(const Answer& answer, const Handler& handler)
     std::vector<RESPONSE_ENTRY>& answers = Dialogue::current().answers;
     if (std::ssize(answers) == kMaxAnswers) {
         log_add(LogLevel::Warning, "There is no room for answer %d.", answer.phrase.number);
+        ++Dialogue::current().faults;
         return false;
     }
     const std::string_view text = answer.text.empty() ? PhraseText(answer.phrase) : answer.text;

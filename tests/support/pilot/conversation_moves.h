@@ -1,0 +1,47 @@
+// The pilot's moves on the conversation screen.
+
+#pragma once
+
+#include "game/comm/dialogue.h"
+#include "game/comm/screen.h"
+#include "libs/sound/track_player.h"
+#include "support/pilot/pilot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace ovn {
+
+/// Skips the speech, until there is an answer to choose.
+inline void WaitForAnswers(Pilot& pilot)
+{
+    while (pilot.waitUntil([] { return HighlightedAnswer() || PlayingTrack() != 0; })) {
+        if (HighlightedAnswer())
+            return;
+        pilot.tap(kCancel);
+    }
+    FAIL() << "No answers were offered.";
+}
+
+/// Chooses each in its turn, by the keys.
+inline void GiveAnswers(Pilot& pilot, std::initializer_list<PhraseId> phrases)
+{
+    for (const PhraseId phrase : phrases) {
+        ASSERT_NO_FATAL_FAILURE(WaitForAnswers(pilot));
+        const auto& answers = Dialogue::current().answers;
+        const auto wanted = std::ranges::find(answers, phrase, &RESPONSE_ENTRY::phrase);
+        ASSERT_TRUE(wanted != answers.end()) << "Answer " << phrase.number << " is not on offer.";
+        while (HighlightedAnswer() != wanted - answers.begin())
+            pilot.tap(kDown);
+        pilot.tap(kSelect);
+    }
+}
+
+/// Listens to the last words, until the screen has closed.
+inline void WaitForParting(Pilot& pilot)
+{
+    EXPECT_TRUE(pilot.waitUntil([] { return !Dialogue::isRunning(); }, 10min));
+}
+
+} // namespace ovn
