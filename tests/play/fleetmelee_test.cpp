@@ -117,5 +117,20 @@ TEST(FleetMelee, TwoPeopleShareTheKeyboardAndCanGiveUp)
     LeaveMelee(pilot);
 }
 
+// Team files and packets hold these positions, which follow from the names in the ships' texts.
+TEST(FleetMelee, ShipNumbersNeverChange)
+{
+    using enum Species;
+    Pilot pilot;
+    std::vector<Species> order;
+    for (const MASTER_SHIP_INFO& design : MasterShipList())
+        order.push_back(design.species);
+    EXPECT_EQ(order,
+              (std::vector{Daz,       Dared, Doved,    DudoVi,   Earthling, Kalvex,   Ozevari,
+                           Ravuvuzid, Razur, Rorar,    Rorezezu, Roruze,    Rudorivi, Varozeruvi,
+                           VavEzaZiz, Veroz, Verudeve, Videzi,   Vidizir,   Vudad,    Zedere,
+                           Zerizuvev, Zivav, Zivizi,   Zuz}));
+}
+
 } // namespace
 } // namespace ovn

@@ -11,13 +11,12 @@
 namespace ovn {
 namespace {
 
-constexpr BattleArt kArt = BattleArt::Masks;
 constexpr int kTargetCrew = 18;
 
 class Range : public BattleHarness {
 public:
     Range(Species design, int distance, Species target = Species::Earthling)
-        : BattleHarness({.fleets = {{{design}, {target}}}, .art = kArt})
+        : BattleHarness({.fleets = {{{design}, {target}}}, .art = BattleArt::Shipped})
     {
         faceOff(distance);
     }
@@ -59,7 +58,7 @@ TEST(Weapons, OneShotCostsItsEnergyAndDoesItsDamage)
         {Species::VavEzaZiz, 400, 1, 1},  {Species::Roruze, 800, 1, 2},
         {Species::Verudeve, 600, 1, 2},   {Species::DudoVi, 800, 7, 4, 20},
         {Species::Varozeruvi, 300, 3, 2}, {Species::Rudorivi, 800, 5, 6, 20},
-        {Species::Rorar, 600, 1, 2},
+        {Species::Rorar, 600, 1, 2},      {Species::Doved, 240, 0, 1},
     };
     for (const auto& shot : shots) {
         SCOPED_TRACE(ShipCodeKey(shot.design));
@@ -417,7 +416,8 @@ TEST(Shields, StopAShotAndTheRazurDrinksIt)
 
 TEST(Daz, ArrivesBesideTheEnemyAndItsLimpetsSlowIt)
 {
-    BattleHarness battle({.fleets = {{{Species::Daz}, {Species::Earthling}}}, .art = kArt});
+    BattleHarness battle(
+        {.fleets = {{{Species::Daz}, {Species::Earthling}}}, .art = BattleArt::Shipped});
     battle.awaitShips();
     EXPECT_LT(Length(WayBetween(battle.element(0), battle.element(1))), 576 * 3 / 2);
 
@@ -428,6 +428,14 @@ TEST(Daz, ArrivesBesideTheEnemyAndItsLimpetsSlowIt)
     EXPECT_EQ(engines.max_thrust, 22);
     EXPECT_EQ(engines.turn_wait, 2);
     EXPECT_EQ(battle.crew(1), kTargetCrew);
+}
+
+TEST(VavEzaZiz, TheTongueStrikesOnce)
+{
+    Range range(Species::VavEzaZiz, 220);
+    range.hold(kInputSpecial);
+    range.step(10);
+    EXPECT_EQ(range.damageDone(), 12);
 }
 
 } // namespace
