@@ -1,6 +1,7 @@
 // The executable that players get, on the real clock.
 
 #include "support/temporary_directory.h"
+#include "support/virtual_screen.h"
 
 #include <gmock/gmock.h>
 
@@ -69,7 +70,7 @@ int PlayInWindow(const TemporaryDirectory& home, const std::string& environment,
         sleep 8
         xdotool key --delay 300 )" +
                               keys + "\nwait $game\n");
-    return home.run("env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 640x480x24' sh play.sh");
+    return home.run(kUnderXvfb + "env -u SDL_VIDEODRIVER sh play.sh");
 }
 
 TEST(ExecutableSlow, QuitsFromTheMenuOfARealWindow)

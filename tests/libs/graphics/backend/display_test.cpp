@@ -6,6 +6,7 @@
 #include "libs/time/clock.h"
 #include "support/mounted_directory.h"
 #include "support/relaunch.h"
+#include "support/virtual_screen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -240,10 +241,12 @@ INSTANTIATE_TEST_SUITE_P(Drivers, DISABLED_RealWindow,
 bool PassesInRealWindow(const std::string& environment)
 {
     // Mesa neither frees all that it takes nor tells the sanitizers how its threads meet.
-    return PassesUnder("xvfb-run -a -s '-screen 0 640x480x24 -noreset' env SDL_VIDEODRIVER=x11 "
-                       "SDL_VIDEO_WINDOW_POS=0,0 ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=0 " +
-                           environment,
-                       "*RealWindow.*");
+    return PassesUnder(
+        kUnderXvfb +
+            "env SDL_VIDEODRIVER=x11 "
+            "SDL_VIDEO_WINDOW_POS=0,0 ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=0 " +
+            environment,
+        "*RealWindow.*");
 }
 
 TEST(Display, BothDriversWorkInARealWindow)
