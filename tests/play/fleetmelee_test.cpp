@@ -8,10 +8,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace ovn {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Property;
 
 TEST(FleetMelee, AnEditedTeamIsSavedAndThereAtTheNextStart)
 {
@@ -130,6 +135,47 @@ TEST(FleetMelee, ShipNumbersNeverChange)
                            Ravuvuzid, Razur, Rorar,    Rorezezu, Roruze,    Rudorivi, Varozeruvi,
                            VavEzaZiz, Veroz, Verudeve, Videzi,   Vidizir,   Vudad,    Zedere,
                            Zerizuvev, Zivav, Zivizi,   Zuz}));
+}
+
+TEST(FleetMelee, TheChooserPresentsTheShipUnderItsCursor)
+{
+    Pilot pilot;
+    pilot.choose(MainMenuItem::FleetMelee);
+
+    // The shows are numbered by hand, and the list is sorted when it is loaded.
+    pilot.run([] {
+        int number = 0;
+        for (const MASTER_SHIP_INFO& ship : MasterShipList()) {
+            std::string race(ship.ship_info.race_strings->text(kSortKeyString));
+            std::ranges::transform(race, race.begin(), [](char c) { return std::tolower(c); });
+            const std::string key =
+                (number < 10 ? "slides.spins.0" : "slides.spins.") + std::to_string(number);
+            const StringTablePtr show = LoadStringTableInstance(key);
+            ASSERT_TRUE(show) << key;
+            EXPECT_THAT(show->entries(),
+                        Contains(Property(&StringTableEntry::text, HasSubstr("/" + race))))
+                << key;
+            ++number;
+        }
+    });
+
+    constexpr RECT kPorthole = {30, 25, 100, 100};
+    constexpr RECT kCard = {10, 155, 230, 70};
+    pilot.tap({kLeft, kSelect, kRight});
+    const Picture chooser = pilot.screen();
+    pilot.tap(SDLK_SPACE);
+    pilot.wait(1500ms);
+    pilot.screenshot("melee-presentation");
+    const Picture shown = pilot.screen();
+    EXPECT_FALSE(shown.part(kCard) == chooser.part(kCard));
+    pilot.wait(500ms);
+    EXPECT_FALSE(pilot.screen().part(kPorthole) == shown.part(kPorthole)) << "the ship turns";
+    pilot.wait(20s);
+    EXPECT_TRUE(pilot.screen().part(kCard) == shown.part(kCard)) << "there is time to read";
+
+    pilot.tap(kCancel);
+    pilot.wait(2s);
+    EXPECT_TRUE(pilot.screen().part(kCard) == chooser.part(kCard));
 }
 
 } // namespace
