@@ -52,7 +52,7 @@ std::optional<MeleeShip> BuildPickShip(MeleeScreenState& screen, int team, Melee
             return false;
         }
         if (Pulsed(MenuControl::Special))
-            DoShipSpin(ship, nullptr);
+            DoShipSpin(ship, screen.music.get());
         const POINT step = PulsedDirection();
         const int column = Wrapped(ship % kChooserColumns + step.x, kChooserColumns);
         const int row = Wrapped(ship / kChooserColumns + step.y, kChooserColumns);

@@ -70,7 +70,7 @@ public:
 private:
     void appear()
     {
-        PlayMusic(music_, Repeat::Yes);
+        PlayMusic(screen_.music, Repeat::Yes);
         screen_.focus = MeleeItem::Battle;
         DrawMeleeScreen(screen_);
         FadeScreen(Fade::ToColor, kFadeTime);
@@ -185,7 +185,6 @@ private:
     MeleeScreenState screen_{NetworkOutbox()};
     MeleeLink link_{screen_};
     TeamList teams_;
-    MUSIC_REF music_ = LoadMusicInstance("music.meleemenu");
     TimeCount idleSince_ = 0;
 };
 

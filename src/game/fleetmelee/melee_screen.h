@@ -5,6 +5,7 @@
 
 #include "game/fleetmelee/melee_setup.h"
 #include "game/shell/modal_loop.h"
+#include "game/shell/sounds.h"
 #include "libs/graphics/draw.h"
 
 #include <variant>
@@ -55,6 +56,7 @@ struct MeleeScreenState {
 
     MeleeSetup setup;
     DRAWABLE picture = LoadGraphicInstance("graphics.meleemenu");
+    MUSIC_REF music = LoadMusicInstance("music.meleemenu");
     std::variant<MeleeItem, TeamPlace> focus = MeleeItem::Battle;
     std::string status;
     /// Draws the box that is open. It takes over the blinking from the focus.
