@@ -53,9 +53,9 @@ void GiveSupplies(Phrase request)
 
 void NameAlliance(Phrase name)
 {
-    if (!Reply(name, {{NameLeague, LeagueItIs},
-                      {NameOpenHouse, OpenHouseItIs},
-                      {NameLodgers, LodgersItIs}}))
+    if (!Reply(
+            name,
+            {{NameLeague, LeagueItIs}, {NameOpenHouse, OpenHouseItIs}, {NameLodgers, LodgersItIs}}))
         Say(HouseholdItIs, CaptainName(), ".", HouseholdEnd);
     Story.allianceName.set(static_cast<int>(name) - static_cast<int>(NameLeague));
     Say(OpenForBusiness);
@@ -224,9 +224,9 @@ void Intro()
     } else if (Story.commanderGreeted.firstTime()) {
         CommData.colormap = kLowPowerColors;
         Say(FirstGreeting);
-        OfferEach({Compose(ThisIsTheShip, FlagshipName(), ThisIsTheShipEnd), WeAreTheBarge,
-                   WhatBarge},
-                  NoRadioactives);
+        OfferEach(
+            {Compose(ThisIsTheShip, FlagshipName(), ThisIsTheShipEnd), WeAreTheBarge, WhatBarge},
+            NoRadioactives);
     } else if (!Story.radioactivesDelivered) {
         CommData.colormap = kLowPowerColors;
         Say(BackAgain);
