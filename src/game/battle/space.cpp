@@ -13,9 +13,11 @@ ImageKeys PlanetKeys(int planetType)
 {
     if (planetType == kFinalBattleWell)
         return {"planet.vazuder.large"};
-    const bool shielded = (planetType & kShieldedWorldBit) != 0;
-    return ThreeSizes("planet." +
-                      std::string(shielded ? "slaveshield" : planet_types.at(planetType)));
+    if (planetType & kShieldedWorldBit)
+        return ThreeSizes("planet.slaveshield");
+    // The type may come from a saved game.
+    const bool known = planetType < std::ssize(planet_types);
+    return ThreeSizes("planet." + std::string(planet_types.at(known ? planetType : 0)));
 }
 
 } // namespace

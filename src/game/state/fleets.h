@@ -72,6 +72,10 @@ inline constexpr std::uint8_t kTaskWander = 1; ///< The same, but moves on from 
 inline constexpr std::uint8_t kTaskFlee = 2;
 inline constexpr std::uint8_t kTaskGuard = 3; ///< Circles its planet in the outer view.
 
+// Flags above those bits.
+inline constexpr std::uint8_t kTaskHeedless = 4; ///< It does not watch for the flagship.
+inline constexpr std::uint8_t kTaskWaiting = 8;  ///< It has just been met, and drifts for a while.
+
 /// A group of alien ships flying in the current star system. Planets are counted from 1 here.
 struct IP_GROUP : LINK<IP_GROUP> {
     std::uint16_t group_counter = 0;
@@ -83,6 +87,7 @@ struct IP_GROUP : LINK<IP_GROUP> {
     std::uint8_t orbit_position = 0; ///< A facing, 0 to 15.
     std::uint8_t group_number = 0;   ///< In its group file, 1 to 64.
     POINT location;
+    POINT last_location; ///< Before this frame's move. Not saved.
     FRAME icon;
 };
 
