@@ -5,7 +5,6 @@
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/star_map/star_map.h"
 #include "game/planets/lander.h"
-#include "game/planets/solar_system.h"
 #include "game/state/activity.h"
 
 namespace ovn {
@@ -18,37 +17,6 @@ void SeedUniverse() {}
 
 void FreeHyperData() {}
 
-void ExploreSolarSys()
-{
-    GameActivity.raise(ACTF_ABORT);
-}
-
-bool playerInSolarSystem()
-{
-    return false;
-}
-bool playerInPlanetOrbit()
-{
-    return false;
-}
-bool playerOrbitsPlanet(int)
-{
-    return false;
-}
-int SystemPlanetCount()
-{
-    return 0;
-}
-POINT planetOuterLocation(int)
-{
-    return {};
-}
-std::string GetPlanetOrMoonName()
-{
-    return {};
-}
-void SaveSolarSysLocation() {}
-void FreeIPData() {}
 
 // game/planets/lander.h
 

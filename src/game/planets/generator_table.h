@@ -3,11 +3,13 @@
 
 #pragma once
 
-#include "game/planets/nodes.h"
-#include "game/planets/system_state.h"
+#include "game/planets/generate/default_generator.h"
 
 namespace ovn {
 
+struct Site;
+
+/// A table names only the callbacks in which it differs from an ordinary system.
 struct GenerateFunctions {
     using SystemSlot = void (*)(SOLARSYS_STATE& state);
     using WorldSlot = void (*)(SOLARSYS_STATE& state, PLANET_DESC& world);
@@ -16,19 +18,22 @@ struct GenerateFunctions {
     /// Answers whether the lander takes the node away.
     using PickupSlot = bool (*)(SOLARSYS_STATE& state, PLANET_DESC& world, int node);
 
-    SystemSlot initNpcs = nullptr;
-    SystemSlot reinitNpcs = nullptr;
-    SystemSlot uninitNpcs = nullptr;
-    SystemSlot generatePlanets = nullptr;
-    WorldSlot generateMoons = nullptr;
-    WorldSlot generateName = nullptr;
-    WorldSlot generateOrbital = nullptr;
-    NodeSlot generateMinerals = nullptr;
-    NodeSlot generateEnergy = nullptr;
-    NodeSlot generateLife = nullptr;
-    PickupSlot pickupMinerals = nullptr;
-    PickupSlot pickupEnergy = nullptr;
-    PickupSlot pickupLife = nullptr;
+    SystemSlot initNpcs = GenerateDefault_initNpcs;
+    SystemSlot reinitNpcs = GenerateDefault_reinitNpcs;
+    SystemSlot uninitNpcs = GenerateDefault_uninitNpcs;
+    SystemSlot generatePlanets = GenerateDefault_generatePlanets;
+    WorldSlot generateMoons = GenerateDefault_generateMoons;
+    WorldSlot generateName = GenerateDefault_generateName;
+    WorldSlot generateOrbital = GenerateDefault_generateOrbital;
+    NodeSlot generateMinerals = GenerateDefault_generateMinerals;
+    NodeSlot generateEnergy = GenerateDefault_generateEnergy;
+    NodeSlot generateLife = GenerateDefault_generateLife;
+    PickupSlot pickupMinerals = GenerateDefault_pickupMinerals;
+    PickupSlot pickupEnergy = GenerateDefault_pickupEnergy;
+    PickupSlot pickupLife = GenerateDefault_pickupLife;
+
+    /// What there is to discover. The default callbacks load these and give them their nodes.
+    std::array<const Site*, 2> sites{};
 };
 
 inline NodeList callGenerateForScanType(SOLARSYS_STATE& state, PLANET_DESC& world, ScanType scan)

@@ -13,6 +13,7 @@ void ExploreSolarSys();
 
 /// Whether a system is laid out, which it is not at the starbase or during an encounter.
 bool playerInSolarSystem();
+bool playerInInnerSystem();
 bool playerInPlanetOrbit();
 
 /// Whether the flagship orbits this planet, counted from 0, and not one of its moons.
@@ -23,6 +24,9 @@ POINT planetOuterLocation(int planet);
 
 /// Of the world being orbited or approached.
 std::string GetPlanetOrMoonName();
+
+/// The same, for a world that has a name of its own.
+std::optional<std::string_view> GetNamedPlanetaryBody();
 
 /// Records the flagship's place in GlobData.
 void SaveSolarSysLocation();
