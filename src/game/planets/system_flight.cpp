@@ -2,6 +2,7 @@
 
 #include "game/adventure/calendar/game_clock.h"
 #include "game/adventure/flagship/messages.h"
+#include "game/battle/angles.h"
 #include "game/battle/display_list.h"
 #include "game/planets/generator_table.h"
 #include "game/planets/helm.h"
@@ -20,6 +21,7 @@
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
 #include "game/state/story.h"
+#include "libs/graphics/collision.h"
 
 namespace ovn {
 namespace {
