@@ -5,6 +5,7 @@
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/star_map/star_map.h"
 #include "game/planets/lander.h"
+#include "game/planets/orbit.h"
 #include "game/state/activity.h"
 
 namespace ovn {
@@ -17,11 +18,29 @@ void SeedUniverse() {}
 
 void FreeHyperData() {}
 
-
 // game/planets/lander.h
 
 void InitLander(int) {}
 void FreeLanderData() {}
+void LoadLanderData() {}
+void SetLanderTakeoff() {}
+bool KillLanderCrewSeq(int, TimeCount)
+{
+    return true;
+}
+
+// game/planets/orbit.h
+
+void LoadPlanet(DRAWABLE) {}
+bool PlanetIsLoaded()
+{
+    return false;
+}
+void FreePlanet() {}
+void PlanetOrbitMenu() {}
+void LoadStdLanderFont(WORLD_INFO&) {}
+void FreeLanderFont(WORLD_INFO&) {}
+void DoDiscoveryReport(SOUND) {}
 
 // game/adventure/hyperspace.h
 

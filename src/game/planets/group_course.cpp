@@ -16,8 +16,9 @@ constexpr std::uint8_t kTaskCodeMask = 3;
 constexpr int kNoDestination = 0;
 
 /// In the order of Race.
-constexpr std::array<int, kRaceCount> kCruisingSpeeds = {
-    80, 54, 48, 80, 80, 70, 96, 80, 56, 60, 42, 60, 80, 40, 50, 54, 120, 36, 60, 80, 72, 60, 60, 180};
+constexpr std::array<int, kRaceCount> kCruisingSpeeds = {80,  54, 48, 80, 80, 70, 96, 80,
+                                                         56,  60, 42, 60, 80, 40, 50, 54,
+                                                         120, 36, 60, 80, 72, 60, 60, 180};
 constexpr int kCirclingSpeed = 60;
 constexpr int kGuardingSpeed = 30;
 constexpr int kInnerRing = 2400;

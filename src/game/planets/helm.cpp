@@ -24,8 +24,8 @@ void Thrust(VELOCITY_DESC& velocity, int angle, int maxSpeed)
     POINT wanted = current + Polar(angle, kAcceleration);
     if (tooFast(wanted) && !onCourse) {
         // At full speed it comes round by giving up some of its old way.
-        wanted = current + Polar(angle, kAcceleration / 2) -
-                 Polar(velocity.travel_angle, kAcceleration);
+        wanted =
+            current + Polar(angle, kAcceleration / 2) - Polar(velocity.travel_angle, kAcceleration);
     }
     SetVelocityComponents(velocity, tooFast(wanted) ? flatOut : wanted);
 }

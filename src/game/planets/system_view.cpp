@@ -105,9 +105,9 @@ void DrawInnerView(const PLANET_DESC& planet, std::span<const PLANET_DESC> moons
     for (const PLANET_DESC& moon : moons)
         DrawOval(GetPlanetOrbitRect(moon, kMoonScale), kDottedOrbit, moon.color);
 
-    DrawBody(planet, {kSpaceCenter, planet.shielded()
-                                        ? SpaceJunkFrame[SystemPicture::ShieldedPlanet]
-                                        : planet.image.frame});
+    DrawBody(planet,
+             {kSpaceCenter, planet.shielded() ? SpaceJunkFrame[SystemPicture::ShieldedPlanet]
+                                              : planet.image.frame});
     for (const PLANET_DESC& moon : moons)
         DrawBody(moon, moon.image);
 }

@@ -23,9 +23,10 @@ constexpr Site kErudavHailer = {
     .picture = "graphics.erudavcaster",
     .report = "text.erudavcaster",
     .gone = [](auto&) { return Story.erudavHailerTaken.get(); },
-    .visit = [](auto& info, int) {
-        return TakeDevice(info, {Story.erudavHailerTaken, Story.erudavHailerAboard});
-    }};
+    .visit =
+        [](auto& info, int) {
+            return TakeDevice(info, {Story.erudavHailerTaken, Story.erudavHailerAboard});
+        }};
 
 void GenerateErudav_generateOrbital(SOLARSYS_STATE& state, PLANET_DESC& world)
 {
@@ -37,9 +38,9 @@ void GenerateErudav_generateOrbital(SOLARSYS_STATE& state, PLANET_DESC& world)
 
 // The Hearthrug, which is the first of its world's life forms.
 
-constexpr Site kHearthrugReport = {.report = "text.dazbeast",
-                                   .nodeCount = 0,
-                                   .gone = [](auto&) { return Story.hearthrugTaken.get(); }};
+constexpr Site kHearthrugReport = {.report = "text.dazbeast", .nodeCount = 0, .gone = [](auto&) {
+                                       return Story.hearthrugTaken.get();
+                                   }};
 
 NodeList GenerateHearthrug_generateLife(SOLARSYS_STATE& state, PLANET_DESC& world)
 {
@@ -174,7 +175,8 @@ const GenerateFunctions generateErudavFunctions = {
 
 const GenerateFunctions generateHearthrugFunctions = {
     .generatePlanets = [](auto& state) { RollPlanetsAndInsert(state, PlanetType("water"), 563); },
-    .generateOrbital = [](auto& state, auto& world) { OrbitWithClimate(state, world, kDazClimate); },
+    .generateOrbital = [](auto& state,
+                          auto& world) { OrbitWithClimate(state, world, kDazClimate); },
     .generateLife = GenerateHearthrug_generateLife,
     .pickupLife = GenerateHearthrug_pickupLife,
     .sites = {&kHearthrugReport},

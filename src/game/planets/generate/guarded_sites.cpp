@@ -12,14 +12,14 @@ namespace {
 
 // The DAZ, and the Tapers in Ombry's collection.
 
-constexpr Site kTapers = {
-    .picture = "graphics.maidens",
-    .report = "text.maidens",
-    .spot = POINT{kMapSize.width / 3, 46},
-    .gone = [](auto&) { return Story.tapersTaken.get(); },
-    .visit = [](auto& info, int) {
-        return TakeDevice(info, {Story.tapersTaken, Story.tapersAboard});
-    }};
+constexpr Site kTapers = {.picture = "graphics.maidens",
+                          .report = "text.maidens",
+                          .spot = POINT{kMapSize.width / 3, 46},
+                          .gone = [](auto&) { return Story.tapersTaken.get(); },
+                          .visit =
+                              [](auto& info, int) {
+                                  return TakeDevice(info, {Story.tapersTaken, Story.tapersAboard});
+                              }};
 
 void GenerateDaz_generatePlanets(SOLARSYS_STATE& state)
 {
@@ -48,9 +48,9 @@ NodeList GenerateOmbry_generateLife(SOLARSYS_STATE& state, PLANET_DESC& world)
 {
     if (!kFirstPlanet.holds(state, world))
         return GenerateDefault_generateLife(state, world);
-    return PlaceHerds(state.worldInfo, {{.species = 9, .count = 4},
-                                        {.species = 14, .count = 4},
-                                        {.species = 18, .count = 4}});
+    return PlaceHerds(
+        state.worldInfo,
+        {{.species = 9, .count = 4}, {.species = 14, .count = 4}, {.species = 18, .count = 4}});
 }
 
 // The Ravuvuzid, and the Aqua Helix.
@@ -202,9 +202,10 @@ constexpr Site kWadding = {
     .picture = "graphics.ovizedevice",
     .report = "text.ovizedevice",
     .gone = [](auto&) { return Story.waddingTaken.get(); },
-    .visit = [](auto& info, int) {
-        return TakeDevice(info, {Story.waddingTaken, Story.waddingAboard});
-    }};
+    .visit =
+        [](auto& info, int) {
+            return TakeDevice(info, {Story.waddingTaken, Story.waddingAboard});
+        }};
 
 bool GetsPastZuz()
 {
@@ -231,8 +232,8 @@ void GenerateZuz_generateOrbital(SOLARSYS_STATE& state, PLANET_DESC& world)
 
 const GenerateFunctions generateDazFunctions = {
     .generatePlanets = GenerateDaz_generatePlanets,
-    .generateOrbital = [](auto& state,
-                          auto& world) { GenerateHomeOrbital(state, world, Race::Daz, kDazClimate); },
+    .generateOrbital =
+        [](auto& state, auto& world) { GenerateHomeOrbital(state, world, Race::Daz, kDazClimate); },
     .sites = {&kPlainRuins},
 };
 

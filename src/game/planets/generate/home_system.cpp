@@ -69,9 +69,10 @@ constexpr Site kTallyPost = {
     .report = "text.moonbase",
     .spot = POINT{3 * kMapSize.width / 4, 18},
     .gone = [](auto&) { return Story.tallyPostTaken.get(); },
-    .visit = [](auto& info, int) {
-        return TakeDevice(info, {Story.tallyPostTaken, Story.tallyPostAboard});
-    }};
+    .visit =
+        [](auto& info, int) {
+            return TakeDevice(info, {Story.tallyPostTaken, Story.tallyPostAboard});
+        }};
 
 bool DisturbRadivo(WORLD_INFO& info, int)
 {

@@ -94,9 +94,10 @@ constexpr Site kDovedHailer = {
     .report = "text.dovedcaster",
     .gone = [](auto&) { return Story.dovedHailerTaken.get(); },
     .firstEntry = [](auto&) { return Story.zedereWithdrawn ? 0 : 1; },
-    .visit = [](auto& info, int) {
-        return TakeDevice(info, {Story.dovedHailerTaken, Story.dovedHailerAboard});
-    }};
+    .visit =
+        [](auto& info, int) {
+            return TakeDevice(info, {Story.dovedHailerTaken, Story.dovedHailerAboard});
+        }};
 
 void GenerateZedere_generatePlanets(SOLARSYS_STATE& state)
 {

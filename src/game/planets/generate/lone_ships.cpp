@@ -101,7 +101,8 @@ void GenerateRorezezu_generatePlanets(SOLARSYS_STATE& state)
     constexpr int kCindersOfEachType = 3;
     state.sun.moonCount = 2 * kCindersOfEachType;
     for (int i = 0; i < state.sun.moonCount; ++i)
-        state.planets[i].type = i < kCindersOfEachType ? PlanetType("selenic") : PlanetType("metal");
+        state.planets[i].type =
+            i < kCindersOfEachType ? PlanetType("selenic") : PlanetType("metal");
     FillOrbits(state, state.sun.moonCount, state.planets, BodyTypes::Given);
 }
 
