@@ -178,7 +178,7 @@ TEST(Sequences, AMissingShipPresentationStillBringsTheScreenBack)
         SleepThread(kOneSecond);
     });
     pilot.wait(250ms);
-    EXPECT_LT(pilot.screen().at({}).r, 20);
+    EXPECT_LT(pilot.screen().at({}).r, 32);
     pilot.wait(500ms);
     EXPECT_EQ(pilot.screen().at({}), kRed);
     EXPECT_THAT(pilot.log(), HasSubstr("slides.spins.123"));

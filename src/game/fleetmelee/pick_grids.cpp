@@ -13,6 +13,7 @@ namespace {
 constexpr int kCellSize = 18;
 constexpr POINT kFirstCell{3, 9};
 constexpr COLOR kGridColor = Rgb(0x00, 0x08, 0x7B);
+constexpr COLOR kTeamInk = Rgb(0x94, 0xA5, 0xFF);
 
 /// The frames of retreat_status_frame. The first five say how much of its crew a ship fled with.
 enum class Marker { MostCrew, HalfCrew, QuarterCrew, FewCrew, ExtraCrew, Destroyed };
@@ -48,8 +49,8 @@ void FillPickMeleeFrame(int player, const MeleeTeam& team, FRAME blank)
     DrawStamp({{}, blank});
     DrawFilledRectangle({2, 2, 126, 44}, kGridColor);
     DrawFilledRectangle({4, 46, 140, 7}, kGridColor);
-    font_DrawText({{74, 52}, team.name, Align::Center}, Rgb(0x52, 0x52, 0xFF));
-    font_DrawText({{4, 7}, std::to_string(MeleeTeam_getValue(team))}, Rgb(0x21, 0x29, 0xFF));
+    font_DrawText({{74, 52}, team.name, Align::Center}, kTeamInk);
+    font_DrawText({{4, 7}, std::to_string(MeleeTeam_getValue(team))}, kTeamInk);
 
     QUEUE<STARSHIP>& fleet = race_q[player];
     for (int slot = 0; slot < TEAM_SLOTS; ++slot) {

@@ -17,6 +17,10 @@ constexpr int kCapacity = 16384;
 /// A flush that gets this long locks the producers out, so that they cannot feed it for ever.
 constexpr int kLongFlush = 4096;
 
+/// How long the renderer sleeps while nothing is being drawn. Waking up is most of what an idle
+/// game costs, and this is still a quarter of a screen's refresh.
+constexpr TimeCount kDoze = kOneSecond / 210;
+
 /// Commands in order. The last of them may be hidden from the renderer by an open batch.
 class CommandRing {
 public:
@@ -82,8 +86,9 @@ struct DrawCommandQueue {
     /// The clip last sent to the renderer. The graphics lock guards this one.
     std::optional<RECT> scissor;
 
-    /// Only the main thread touches this one.
+    /// Only the main thread touches these.
     Renderer renderer;
+    bool wasIdle = false;
 };
 
 DrawCommandQueue& Queue()
@@ -189,10 +194,13 @@ void Uninit_DrawCommandQueue()
 void ZEB_FlushGraphics()
 {
     DrawCommandQueue& queue = Queue();
-    if (ExecuteVisibleCommands(queue) > 0)
+    const bool hasDrawn = ExecuteVisibleCommands(queue) > 0;
+    if (hasDrawn)
         queue.renderer.presentDrawing();
-    else if (!queue.renderer.presentEffects())
-        TaskSwitch();
+    const bool isIdle = !hasDrawn && !queue.renderer.presentEffects();
+    const bool wasIdle = std::exchange(queue.wasIdle, isIdle);
+    if (isIdle)
+        wasIdle ? SleepThread(kDoze) : TaskSwitch();
     queue.flushed.broadcast();
 }
 
