@@ -5,12 +5,21 @@
 
 #include "libs/graphics/geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace ovn {
 
 inline constexpr int kMaxUniverse = 9999;
 inline constexpr POINT kHomeStar = {1752, 1450};
+
+constexpr POINT ClampToUniverse(POINT point)
+{
+    return {std::clamp(point.x, 0, kMaxUniverse), std::clamp(point.y, 0, kMaxUniverse)};
+}
+
+/// The width of a sphere of influence for each unit of its fleet's strength.
+inline constexpr int kSphereDiameterPerStrength = 11;
 
 /// So many log units make so many universe units.
 struct UniverseScale {
