@@ -130,7 +130,7 @@ private:
 
     void describe(std::string_view captain, std::string_view crew) const
     {
-        const FontGuard font(TinyFont.get());
+        const FontGuard font(TinyFont);
         fillBox(kNameBox, captain, kCaptainColor);
         fillBox(kCrewBox, crew, kCrewColor);
     }
@@ -208,7 +208,7 @@ RECT DrawArmadaPickShip(WithHeader header)
         MakeRect({(clip.width - size.width) / 2, (clip.height - size.height) / 2}, size);
 
     const BatchGuard batch;
-    const FontGuard font(VantrelFont.get());
+    const FontGuard font(VantrelFont);
     DrawStamp({window.corner(), pictures[PickPicture::Window]});
     font_DrawText({{window.center().x, window.bottom() - kShipNameRise},
                    GlobData.sis.ship_name,

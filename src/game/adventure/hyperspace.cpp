@@ -23,7 +23,6 @@ namespace {
 /// How near a star or portal must be to become an element, in universe units.
 constexpr POINT kViewReach = {42, 33};
 
-constexpr int kStarColorCount = 6;
 constexpr int kFirstPortalPicture = 18; ///< In quasispace they come first.
 constexpr int kStagesPerPortalPicture = 2;
 constexpr int kPocketDoorFullyOpen = 10;
@@ -120,8 +119,7 @@ AmbientPicture MarkOf(const STAR_DESC& star)
 
 void SeedStar(const STAR_DESC& star)
 {
-    const int picture = static_cast<int>(star.color) + kStarColorCount * static_cast<int>(star.size);
-    ELEMENT element = HyperElement(star.position(), picture, hyper_collision);
+    ELEMENT element = HyperElement(star.position(), StarPicture(star.color, star.size), hyper_collision);
     if (&star == CurStarDescPtr && GS_SPAWNED_PORTAL == 0)
         GuardAgainstReentry(element, hyper_death);
     PrependElement(element);

@@ -15,6 +15,13 @@ namespace ovn {
 enum class StarColor : std::uint8_t { Blue, Green, Orange, Red, White, Yellow };
 enum class StarSize : std::uint8_t { Dwarf, Large, Giant };
 
+/// The number of a star's picture, in hyperspace and among those of the star map.
+constexpr int StarPicture(StarColor color, StarSize size)
+{
+    constexpr int kColorCount = static_cast<int>(StarColor::Yellow) + 1;
+    return static_cast<int>(color) + kColorCount * static_cast<int>(size);
+}
+
 /// A star's place in its constellation, in the order of the words from GameText::PrefixGreat on.
 enum class StarPrefix : std::uint8_t {
     Alone,

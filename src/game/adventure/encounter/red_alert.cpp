@@ -49,7 +49,7 @@ void SoundAlarm()
 
 void DrawHeading(std::initializer_list<std::string_view> lines)
 {
-    SetContextFont(MicroFont.get());
+    SetContextFont(MicroFont);
     POINT baseline = kFirstLine;
     for (const std::string_view line : lines) {
         font_DrawText({baseline, line, Align::Center}, kPanelBlue);

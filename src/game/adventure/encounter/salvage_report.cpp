@@ -88,7 +88,7 @@ public:
         const BatchGuard batch;
         area_ = DrawArmadaPickShip(WithHeader::Yes);
         DrawStamp({at(kPortrait), IncFrameIndex(icon_)});
-        const FontGuard font(TinyFont.get());
+        const FontGuard font(TinyFont);
         const std::string name = UpperCased(looks.race_strings->text(kSalvageReportString));
         font_DrawText({at(kCaption), name, Align::Center}, kCaptionColor);
         font_DrawText({at(kCaption + POINT{0, kCaptionSpacing}),
@@ -149,7 +149,7 @@ private:
     void drawHeadline(GameText first, COLOR color) const
     {
         const ContextGuard context(SpaceContext);
-        const FontGuard font(MicroFont.get());
+        const FontGuard font(MicroFont);
         for (const int line : {0, 1}) {
             const POINT baseline = at(kHeadline + POINT{0, line * kHeadlineSpacing});
             font_DrawText({baseline, GameString(first, line), Align::Center}, color);
@@ -159,7 +159,7 @@ private:
     void drawFigure(const RECT& box, TEXT figure) const
     {
         const ContextGuard context(SpaceContext);
-        const FontGuard font(MicroFont.get());
+        const FontGuard font(MicroFont);
         const BatchGuard batch;
         DrawFilledRectangle(box.movedBy(area_.corner()), kBlack);
         figure.baseline = at(figure.baseline);
