@@ -5,6 +5,7 @@
 #include "libs/strings/utf8.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ovn {
 namespace {
