@@ -6,10 +6,6 @@
 
 namespace ovn {
 
-
-
-
-
 // game/planets/lander.h
 
 void InitLander(int) {}
@@ -33,11 +29,5 @@ void PlanetOrbitMenu() {}
 void LoadStdLanderFont(WORLD_INFO&) {}
 void FreeLanderFont(WORLD_INFO&) {}
 void DoDiscoveryReport(SOUND) {}
-
-
-
-
-
-
 
 } // namespace ovn

@@ -119,7 +119,8 @@ AmbientPicture MarkOf(const STAR_DESC& star)
 
 void SeedStar(const STAR_DESC& star)
 {
-    ELEMENT element = HyperElement(star.position(), StarPicture(star.color, star.size), hyper_collision);
+    ELEMENT element =
+        HyperElement(star.position(), StarPicture(star.color, star.size), hyper_collision);
     if (&star == CurStarDescPtr && GS_SPAWNED_PORTAL == 0)
         GuardAgainstReentry(element, hyper_death);
     PrependElement(element);
@@ -184,8 +185,8 @@ void SeedUniverse()
 {
     {
         const RadarSweep radar(FlagshipPosition());
-        ForEachStarWithin(kRadarReach,
-                          [&](const STAR_DESC& star) { radar.mark(star.position(), MarkOf(star)); });
+        ForEachStarWithin(
+            kRadarReach, [&](const STAR_DESC& star) { radar.mark(star.position(), MarkOf(star)); });
         SeedPortals(radar);
         ForEachStarWithin(kViewReach, SeedStar);
         StepFleets();

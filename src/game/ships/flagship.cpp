@@ -23,8 +23,8 @@ namespace {
 /// A module slot from which a weapon can fire.
 struct Mounting {
     int slot = 0;
-    int offset = 0;   ///< Pixels from the middle of the ship to the muzzle.
-    int facing = 0;   ///< Of the shot, from the ship's.
+    int offset = 0;    ///< Pixels from the middle of the ship to the muzzle.
+    int facing = 0;    ///< Of the shot, from the ship's.
     bool pair = false; ///< A second shot mirrors it.
     ShipFlags directions;
 };
@@ -32,7 +32,11 @@ struct Mounting {
 constexpr std::array<Mounting, 4> kMountings = {{
     {.slot = 15, .offset = 28, .directions = SF_FIRES_FORE},
     {.slot = 14, .offset = 28, .facing = 1, .pair = true, .directions = SF_FIRES_FORE},
-    {.slot = 13, .offset = 20, .facing = kFacingRight, .pair = true, .directions = SF_FIRES_RIGHT | SF_FIRES_LEFT},
+    {.slot = 13,
+     .offset = 20,
+     .facing = kFacingRight,
+     .pair = true,
+     .directions = SF_FIRES_RIGHT | SF_FIRES_LEFT},
     {.slot = 0, .offset = 28, .facing = kFacingAft, .directions = SF_FIRES_AFT},
 }};
 
@@ -63,7 +67,8 @@ constexpr int kDefenseRange = 100; ///< In pixels.
 constexpr int kMostDefenses = 8;
 constexpr int kEnergyPerDefense = 4;
 /// By the number of modules: the more there are, the yellower their laser.
-constexpr std::array<std::uint8_t, kMostDefenses + 1> kLaserGreens = {24, 57, 82, 115, 140, 173, 198, 231, 231};
+constexpr std::array<std::uint8_t, kMostDefenses + 1> kLaserGreens = {24,  57,  82,  115, 140,
+                                                                      173, 198, 231, 231};
 
 struct SIS_DATA {
     int num_trackers = 0;
@@ -247,7 +252,6 @@ RACE_DESC BareHull()
         .keys = keys,
     };
 }
-
 
 void FitEngines(Characteristics& ship)
 {

@@ -1,5 +1,6 @@
-// The Va-Zuder, the platform of the final battle. For as long as one of its eight generators stands,
-// it shields its gate and sends out comets and sentinels. The bomb must then be flown into the gate.
+// The Va-Zuder, the platform of the final battle. For as long as one of its eight generators
+// stands, it shields its gate and sends out comets and sentinels. The bomb must then be flown into
+// the gate.
 
 #include "game/battle/arena.h"
 #include "game/battle/dice.h"
@@ -24,7 +25,14 @@ constexpr int kLastTurretFrame = 10;
 constexpr int kFirstGateFrame = 11;
 
 /// From the platform, in world units.
-constexpr std::array<POINT, 8> kGeneratorPlaces = {{{-544, -144}, {-192, -288}, {128, -272}, {464, -176}, {448, 176}, {256, 304}, {-384, 304}, {-592, 176}}};
+constexpr std::array<POINT, 8> kGeneratorPlaces = {{{-544, -144},
+                                                    {-192, -288},
+                                                    {128, -272},
+                                                    {464, -176},
+                                                    {448, 176},
+                                                    {256, 304},
+                                                    {-384, 304},
+                                                    {-592, 176}}};
 constexpr int kGeneratorHitPoints = 15;
 constexpr int kDamagePerSlowing = 5;
 constexpr int kLastGeneratorFrame = 9;
@@ -374,7 +382,9 @@ RACE_DESC init_vazuder()
                             .ship_mass = 100},
         .weapon_range = 0,
         .keys = keys,
-        .hooks = {.intelligence = ship_intelligence, .preprocess = vazuder_preprocess, .postprocess = vazuder_postprocess},
+        .hooks = {.intelligence = ship_intelligence,
+                  .preprocess = vazuder_preprocess,
+                  .postprocess = vazuder_postprocess},
     };
 }
 

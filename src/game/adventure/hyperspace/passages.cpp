@@ -195,7 +195,8 @@ void hyper_collision(ELEMENT& star, ELEMENT& other, const Contact&)
         star.flags.set(ELEM_HIT | ELEM_JAMMED);
         return;
     }
-    const bool passingBy = GlobData.autopilot != kNowhere && GlobData.autopilot != touched->position();
+    const bool passingBy =
+        GlobData.autopilot != kNowhere && GlobData.autopilot != touched->position();
     if (passingBy || !GameActivity.has(ACTF_BATTLE_ON))
         return;
     CurStarDescPtr = touched;

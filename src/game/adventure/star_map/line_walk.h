@@ -22,7 +22,8 @@ public:
 private:
     [[nodiscard]] int covered(int way) const
     {
-        return taken_ == 0 ? 0 : (2 * way * taken_ + (way < 0 ? -length_ : length_)) / (2 * length_);
+        return taken_ == 0 ? 0
+                           : (2 * way * taken_ + (way < 0 ? -length_ : length_)) / (2 * length_);
     }
 
     POINT from_;

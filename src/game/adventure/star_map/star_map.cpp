@@ -131,7 +131,8 @@ private:
         }
         const ContextGuard context(SpaceContext);
         const BatchGuard batch;
-        DrawFromExtraScreen(GetFrameRect(before.frame).movedBy(before.origin + kSpaceWindow.corner()));
+        DrawFromExtraScreen(
+            GetFrameRect(before.frame).movedBy(before.origin + kSpaceWindow.corner()));
         DrawStamp(cursorStamp());
     }
 
@@ -144,8 +145,10 @@ private:
             return std::string(GameString(GameText::Portal));
         }
         const STAR_DESC* largest = nullptr;
-        for (const STAR_DESC* star = nullptr; (star = FindStar(star, cursor_, kSnapReach, kSnapReach));) {
-            if (view_.toDisplay(star->position()) == pixel && (!largest || star->size >= largest->size))
+        for (const STAR_DESC* star = nullptr;
+             (star = FindStar(star, cursor_, kSnapReach, kSnapReach));) {
+            if (view_.toDisplay(star->position()) == pixel &&
+                (!largest || star->size >= largest->size))
                 largest = star;
         }
         cursor_ = largest ? largest->position() : ClampToUniverse(view_.toUniverse(pixel));
@@ -173,7 +176,8 @@ private:
             return;
         nextPulse_ = GetTimeCounter() + kPulseStep;
         pulse_ = (pulse_ + 1) % (2 * kPulseSteps);
-        const auto grey = static_cast<std::uint8_t>(2 * (kPulseSteps - std::abs(pulse_ - kPulseSteps)));
+        const auto grey =
+            static_cast<std::uint8_t>(2 * (kPulseSteps - std::abs(pulse_ - kPulseSteps)));
         const ContextGuard context(SpaceContext);
         DrawFilledStamp({view_.toDisplay(flagship_), MiscDataFrame[MapPicture::Flagship]},
                         Rgb15(grey, grey, grey));

@@ -76,7 +76,9 @@ void StarSearch::collectMatches()
     }
     std::sort(matches_.begin(), matches_.end(), ComesBefore);
     if (prefix_.empty() && !settled_) {
-        const auto together = [](const STAR_DESC* a, const STAR_DESC* b) { return a->name == b->name; };
+        const auto together = [](const STAR_DESC* a, const STAR_DESC* b) {
+            return a->name == b->name;
+        };
         matches_.erase(std::unique(matches_.begin(), matches_.end(), together), matches_.end());
     }
 }
