@@ -147,21 +147,20 @@ TEST_F(Slides, ADamagedScriptIsLoggedAndPlayedToItsEnd)
         EXPECT_THAT(pilot_.log(), HasSubstr(line));
 }
 
-TEST(Sequences, TheIntroductionPlaysToItsEndWithoutComplaint)
+TEST(Sequences, TheIntroductionAndTheEndingPlayThroughWithoutComplaint)
 {
     Pilot pilot;
     const std::size_t logged = pilot.log().size();
-    pilot.launch(Introduction);
-    pilot.wait(6s);
-    pilot.screenshot("introduction");
-    EXPECT_FALSE(pilot.screen().isBlack());
-    const auto skipOn = [&] {
-        pilot.tap(kSelect);
-        return pilot.launchedCodeHasReturned();
-    };
-    for (int taps = 0; taps < 1000 && !skipOn(); ++taps) {
+    for (const auto& [name, show] :
+         {std::pair{"introduction", &Introduction}, {"ending", &Victory}}) {
+        pilot.launch(show);
+        pilot.wait(6s);
+        pilot.screenshot(name);
+        EXPECT_FALSE(pilot.screen().isBlack()) << name;
+        for (int taps = 0; taps < 1000 && !pilot.launchedCodeHasReturned(); ++taps)
+            pilot.tap(kSelect);
+        ASSERT_TRUE(pilot.launchedCodeHasReturned()) << name;
     }
-    EXPECT_TRUE(pilot.launchedCodeHasReturned());
     EXPECT_THAT(pilot.log().substr(logged), testing::Not(testing::ContainsRegex("Bad |Warning")));
 }
 
