@@ -1,0 +1,175 @@
+#include "support/pilot/system_moves.h"
+
+#include "game/battle/angles.h"
+#include "game/planets/solar_system.h"
+#include "game/planets/system_layout.h"
+#include "game/planets/system_view.h"
+#include "game/state/activity.h"
+#include "game/state/glob_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace ovn {
+namespace {
+
+constexpr auto kLongestFlight = 10min;
+
+/// A key that is held for as long as it is wanted.
+class HeldKey {
+public:
+    HeldKey(Pilot& pilot, FlightControl control) : pilot_(pilot), key_{control} {}
+    ~HeldKey() { set(false); }
+
+    void set(bool down)
+    {
+        if (down != std::exchange(down_, down))
+            down ? pilot_.press(key_) : pilot_.release(key_);
+    }
+
+private:
+    Pilot& pilot_;
+    FlightKey key_;
+    bool down_ = false;
+};
+
+std::vector<POINT> WorldsInWindow()
+{
+    SOLARSYS_STATE& state = *pSolarSysState;
+    std::vector<POINT> places;
+    for (const PLANET_DESC& world : InnerPlanet(state) ? ShownMoons(state) : PlanetsOf(state))
+        places.push_back(world.image.origin);
+    if (InnerPlanet(state))
+        places.push_back(kSpaceCenter);
+    return places;
+}
+
+/// The facing nearest to the goal's that does not run into another world before it.
+int CourseTo(POINT goal)
+{
+    constexpr int kClearance = 12;
+    const POINT ship = GlobData.ship_stamp.origin;
+    const auto isClear = [&](int facing) {
+        return std::ranges::none_of(WorldsInWindow(), [&](POINT world) {
+            const int distance = Length(world - ship);
+            return world != goal && distance < Length(goal - ship) &&
+                   Length(ship + Ahead(facing, distance) - world) < kClearance;
+        });
+    };
+    const int direct = FacingOf(goal - ship);
+    for (const int swerve : {0, 1, -1, 2, -2, 3, -3, 4, -4}) {
+        if (isClear(direct + swerve))
+            return direct + swerve;
+    }
+    return direct;
+}
+
+/// Beyond the edge of the window, straight out from its middle.
+POINT WayOut()
+{
+    return kSpaceCenter + Polar(ARCTAN(GlobData.ship_stamp.origin - kSpaceCenter), kScreenWidth);
+}
+
+bool SteerUntil(Pilot& pilot, const std::function<bool()>& arrived,
+                const std::function<POINT()>& goal)
+{
+    HeldKey left(pilot, FlightControl::Left);
+    HeldKey right(pilot, FlightControl::Right);
+    HeldKey thrust(pilot, FlightControl::Up);
+    const auto deadline = pilot.now() + kLongestFlight;
+    while (!arrived() && IsFlyingInSystem() && pilot.now() < deadline) {
+        const int turn =
+            NormalizeFacing(CourseTo(goal()) - GetFrameIndex(GlobData.ship_stamp.frame));
+        right.set(turn != 0 && turn < kFacingAft);
+        left.set(turn >= kFacingAft);
+        thrust.set(FacingWithin(turn, 0, 1));
+        if (pilot.waitUntil(arrived, 33ms))
+            break;
+    }
+    return arrived();
+}
+
+} // namespace
+
+void StartNewGame(Pilot& pilot)
+{
+    pilot.choose(MainMenuItem::NewGame);
+    for (int tries = 0; tries < 10 && !pilot.waitUntil(IsFlyingInSystem, 3s); ++tries)
+        pilot.tap(kCancel);
+    ASSERT_TRUE(IsFlyingInSystem());
+    pilot.wait(1s);
+}
+
+bool IsFlyingInSystem()
+{
+    return playerInSolarSystem() && pSolarSysState->flightShown && !playerInPlanetOrbit();
+}
+
+bool Approach(Pilot& pilot, int planet)
+{
+    return SteerUntil(
+        pilot, [&] { return IsFlyingInSystem() && ShownView(*pSolarSysState) == planet + 1; },
+        [&] {
+            return playerInInnerSystem() ? WayOut() : pSolarSysState->planets[planet].image.origin;
+        });
+}
+
+bool FlyTo(Pilot& pilot, WorldPlace place)
+{
+    const auto isThere = [&] {
+        return playerInPlanetOrbit() && place.holds(*pSolarSysState, *pSolarSysState->currentWorld);
+    };
+    const auto goal = [&] {
+        return place.moon ? pSolarSysState->moons[*place.moon].image.origin : kSpaceCenter;
+    };
+    // It may overshoot, and drift out of the inner view.
+    const auto isThereOrOut = [&] { return isThere() || !playerInInnerSystem(); };
+    while (!isThere() && Approach(pilot, place.planet) && SteerUntil(pilot, isThereOrOut, goal)) {
+    }
+    return isThere();
+}
+
+bool FlyOutOfSystem(Pilot& pilot)
+{
+    return SteerUntil(
+        pilot, [] { return GameActivity.has(ACTF_GO_SOLAR_SYSTEM); }, WayOut);
+}
+
+void LeaveOrbit(Pilot& pilot)
+{
+    pilot.tap({kUp, kSelect});
+    ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+}
+
+void JumpTo(Pilot& pilot, const STAR_DESC& star, std::optional<WorldPlace> orbit)
+{
+    pilot.run([&] {
+        CurStarDescPtr = &star;
+        GlobData.ship_facing = 0;
+        GlobData.velocity = {};
+        NextActivity = ACT_SOLAR_SYSTEM | ACTF_GO_SOLAR_SYSTEM;
+        GameActivity.raise(ACTF_LOAD);
+    });
+    pilot.wait(2s);
+    ASSERT_TRUE(IsFlyingInSystem());
+    if (!orbit)
+        return;
+    pilot.run([&] {
+        SOLARSYS_STATE& state = *pSolarSysState;
+        state.sun.location = planetOuterLocation(orbit->planet);
+        LoadInnerSystem(state, state.planets[orbit->planet]);
+        PlaceBodies(state);
+        if (orbit->moon)
+            state.currentWorld = &state.moons[*orbit->moon];
+        state.orbiting = true;
+    });
+    pilot.wait(5s);
+}
+
+const STAR_DESC& StarOf(SpecialSystem system)
+{
+    return *std::ranges::find(starmap_array, system, &STAR_DESC::index);
+}
+
+} // namespace ovn
