@@ -1,0 +1,86 @@
+#include "assets/conversations/commander/first_meeting.h"
+#include "game/state/glob_data.h"
+#include "support/pilot/script_explorer.h"
+
+namespace ovn {
+namespace {
+
+using enum commander::Phrase;
+using FirstMeeting = ScriptTest;
+
+constexpr Conversation kTarrow = Conversation::Commander;
+constexpr std::size_t kRadioactives = 6;
+
+TEST_F(FirstMeeting, TheErrandsLeadToTheAlliance)
+{
+    EXPECT_EQ(hail(kTarrow), Phrases({FirstGreeting}));
+    answer({WeAreTheBarge, OnlyJoking, WhereToLook});
+    EXPECT_EQ(offered(), Phrases({WeWillFetchThem}));
+    answer(WeWillFetchThem);
+
+    GlobData.sis.element_amounts[kRadioactives] = 3;
+    EXPECT_EQ(hail(kTarrow), Phrases({BackAgain}));
+    answer({ExplainFirst, HereTheyAre, WhatOfEarth});
+    EXPECT_EQ(GlobData.sis.element_amounts[kRadioactives], 3);
+    EXPECT_EQ(offered(), Phrases({WhoAreKalvex, IAmCaptain})) << "The topic in hand comes first.";
+    answer({IAmCaptain, WeMeanToFight, JoinUs, OffToLuna});
+
+    Story.tallyPostTaken.set();
+    hail(kTarrow);
+    EXPECT_EQ(CommData.colormap, 0);
+    EXPECT_EQ(answer({GreatBattle, HundredsOfThem}), Phrases({NoMedals, RaiderComing}));
+    EXPECT_TRUE(Story.starbaseRaid);
+
+    hail(kTarrow);
+    answer(WeFindFriends);
+    EXPECT_EQ(answerText(NameHousehold), "Captain Wren's Household.");
+    answer(NameHousehold);
+    EXPECT_TRUE(Story.starbaseAllied && !Story.starbaseRaid);
+    EXPECT_EQ(Story.allianceName.get(), kAllianceNamedForCaptain);
+}
+
+TEST_F(FirstMeeting, AStrandedCaptainIsHelpedEveryTime)
+{
+    SIS_STATE& sis = GlobData.sis;
+    for (const auto& [lander, fuel] :
+         {std::pair{NeedLander, NeedFuel}, {NeedAnotherLander, NeedMoreFuel}}) {
+        sis.landers = 0;
+        sis.fuel = 199;
+        sis.crew = 30;
+        hail(kTarrow);
+        if (offers(WhatBarge))
+            answer(WhatBarge);
+        answer({lander, fuel});
+        EXPECT_EQ(sis.landers, 1);
+        EXPECT_EQ(sis.fuel, 699U);
+        EXPECT_EQ(sis.crew, 34);
+        EXPECT_EQ(offered().size(), 2U);
+    }
+}
+
+TEST_F(FirstMeeting, EveryPhraseCanBeReached)
+{
+    std::set<int> reached;
+    for (int facts = 0; facts < 1 << 7; ++facts) {
+        const auto holds = [facts](int fact) { return (facts >> fact & 1) != 0; };
+        startAgain();
+        Story.commanderGreeted.set(holds(0));
+        Story.radioactivesDelivered.set(holds(1));
+        Story.tallyPostTaken.set(holds(2));
+        Story.starbaseRaid.set(holds(3));
+        GlobData.sis.element_amounts[kRadioactives] = holds(4);
+        if (holds(5))
+            GlobData.sis.fuel = GlobData.sis.landers = 0;
+        for (const StoryFlag repeat :
+             {Story.spareFuelGiven, Story.spareLanderGiven, Story.commanderFarewellSaid})
+            repeat.set(holds(6));
+        ScriptCoverage coverage = explore(kTarrow);
+        EXPECT_FALSE(coverage.canEndInBattle);
+        reached.merge(coverage.phrases);
+    }
+    // All but a spare one and four that only end other answers.
+    EXPECT_EQ(reached.size(), 93U);
+}
+
+} // namespace
+} // namespace ovn
