@@ -1,22 +1,28 @@
 #include "assets/conversations/commander/first_meeting.h"
-#include "game/adventure/flagship/window_frame.h"
-#include "game/adventure/starbase/starbase.h"
-#include "game/shell/options.h"
+#include "game/battle/allies.h"
+#include "game/comm/scripts/commander.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
+#include "libs/file/directories.h"
 #include "support/pilot/conversation_moves.h"
 #include "support/pilot/script_explorer.h"
+#include "support/sound_files.h"
 
 namespace ovn {
 namespace {
 
 using enum commander::Phrase;
 
-constexpr RECT kPortrait = {7, 10, kPortraitWidth, kPortraitHeight};
 constexpr RECT kMouth = {47, 63, 16, 9};
 constexpr RECT kSubtitles = {100, 10, 149, 80};
 constexpr POINT kCardigan = {22, 92};
-constexpr COLOR kSummaryPaper = {0, 41, 0};
+constexpr RECT kFirstAnswerLine = {7, 133, 230, 13};
+constexpr COLOR kHighlight = {214, 214, 214};
+
+void SpeakOnTheLeft()
+{
+    CommData.text_baseline.x = 40;
+}
 
 class ConversationScreen : public ScriptTest {
 protected:
@@ -27,7 +33,13 @@ protected:
     }
 
     bool showsSubtitle() { return pilot.screen().part(kSubtitles).count(kWhite) > 50; }
-    bool showsSummary() { return pilot.screen().part(kPortrait).count(kSummaryPaper) > 10000; }
+
+    /// Runs a script of the test's own, with the commander's portrait and phrases.
+    void stage(void (*intro)())
+    {
+        CommData = CommanderDescriptor(intro);
+        pilot.launch(HailAlien);
+    }
 };
 
 TEST_F(ConversationScreen, PagesFollowEachOtherWhileTheMouthMoves)
@@ -77,6 +89,62 @@ TEST_F(ConversationScreen, TheStationBrightensWhenThePowerReturns)
     pilot.screenshot("talk-bright");
 }
 
+TEST_F(ConversationScreen, ALongListScrollsToTheHighlightedAnswer)
+{
+    stage([] {
+        Say(HurryBack);
+        for (int i = 0; i < kMaxAnswers; ++i)
+            Offer(WhatBarge, [] {});
+    });
+    const auto topIsHighlighted = [&] {
+        return pilot.screen().part(kFirstAnswerLine).count(kHighlight) != 0;
+    };
+    WaitForAnswers(pilot);
+    pilot.tap(kDown, 3);
+    EXPECT_FALSE(topIsHighlighted());
+    pilot.screenshot("talk-list");
+    pilot.tap(kDown);
+    EXPECT_TRUE(topIsHighlighted());
+    pilot.screenshot("talk-list-scrolled");
+    pilot.tap(kDown, 4);
+    EXPECT_EQ(HighlightedAnswer(), 0);
+    EXPECT_TRUE(topIsHighlighted());
+}
+
+TEST_F(ConversationScreen, AVoiceSetsThePaceAndCuesMoveTheSubtitles)
+{
+    const TemporaryDirectory pack;
+    pack.write("comm/commander/dialogue.txt",
+               "#(A) long.wav\nOh.\n#(B) none.wav\nWell, well, well.\n");
+    pack.write("comm/commander/dialogue/long.wav", LevelWaveFile({.rate = 11025}, 9000, 5));
+    const std::string path = pack.path();
+    const ScopedMount mount(
+        uio_mountDir(*contentDir.repository, {.inPath = path, .readOnly = true}));
+    stage([] {
+        Say(HurryBack);
+        SayWithCue<SpeakOnTheLeft>(FuelGiven);
+    });
+
+    pilot.wait(4s);
+    EXPECT_EQ(GetTrackSubtitle(), "Oh.");
+    ASSERT_TRUE(pilot.waitUntil([] { return GetTrackSubtitle() != "Oh."; }));
+    pilot.wait(200ms);
+    EXPECT_EQ(pilot.screen().part(kSubtitles).count(kWhite), 0);
+    EXPECT_GT(pilot.screen().part({7, 10, 90, 80}).count(kWhite), 50);
+    WaitForParting(pilot);
+}
+
+TEST_F(ConversationScreen, ADamagedEncounterIsPassedOver)
+{
+    for (const ActivityWord place : {ACT_HYPERSPACE, ACT_SOLAR_SYSTEM}) {
+        GameActivity.set(place);
+        pilot.run(RaceCommunication);
+    }
+    CloneShipFragment(Race::Zuz, GlobData.npc_ship_q)->race = Race{24};
+    pilot.run(RaceCommunication);
+    EXPECT_NE(pilot.log().find("nobody to meet"), std::string::npos);
+}
+
 TEST_F(ConversationScreen, AnAbortJustAfterAnAnswerClosesTheScreen)
 {
     call();
@@ -97,6 +165,26 @@ TEST_F(ConversationScreen, AnAbortBeforeTheFirstWordLeavesNoBatchOpen)
     });
     pilot.wait(100ms);
     EXPECT_NE(pilot.screen(), before);
+}
+
+TEST_F(ConversationScreen, AFleetInHyperspaceRemembersAPeacefulMeeting)
+{
+    GameActivity.set(ACT_HYPERSPACE);
+    FormAlliance(Race::Zuz);
+    Story.zuzAttitude.set(Attitude::Friendly);
+    ENCOUNTER& fleet = *AppendLink(GlobData.encounter_q);
+    fleet.race = Race::Zuz;
+    fleet.ship_count = 15; // As a damaged game might have it.
+    fleet.ships[1].crew_level = 3;
+
+    pilot.launch(RaceCommunication);
+    pilot.wait(1s);
+    TakeLeave(pilot);
+    ASSERT_TRUE(pilot.waitUntil([&] { return pilot.launchedCodeHasReturned(); }));
+    EXPECT_TRUE(fleet.reforming && fleet.one_shot);
+    EXPECT_EQ(fleet.ship_count, kMaxEncounterShips);
+    EXPECT_EQ(fleet.ships[1].crew_level, 3);
+    EXPECT_TRUE(GlobData.npc_ship_q.empty());
 }
 
 } // namespace

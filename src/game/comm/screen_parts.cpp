@@ -22,6 +22,7 @@ constexpr COLOR kSubtitleSeeThrough = {0, 0, 132};
 constexpr RECT kAnswerArea = {0, 122, kPortraitWidth, kScreenHeight - 135};
 constexpr int kAnswersTop = kAnswerArea.y + 1;
 constexpr int kAnswersBottom = kAnswerArea.y + kAnswerArea.height;
+constexpr int kMoreBelowY = kAnswersBottom - 5;
 constexpr int kAnswerWidth = kScreenWidth - 90;
 constexpr int kBulletX = 1;
 constexpr int kAnswerX = 9;
@@ -198,7 +199,7 @@ void AnswerArea::showAnswers(std::span<const RESPONSE_ENTRY> answers, int highli
     if (top_ != 0)
         DrawScrollArrow(CommPicture::MoreAbove, kAnswersTop);
     else if (y >= kAnswersBottom)
-        DrawScrollArrow(CommPicture::MoreBelow, kAnswersBottom - 2);
+        DrawScrollArrow(CommPicture::MoreBelow, kMoreBelowY);
 }
 
 void DoConvSummary(CONTEXT window)

@@ -44,4 +44,12 @@ inline void WaitForParting(Pilot& pilot)
     EXPECT_TRUE(pilot.waitUntil([] { return !Dialogue::isRunning(); }, 10min));
 }
 
+/// Gives the last answer on offer, which as a rule is the way out, until the screen has closed.
+inline void TakeLeave(Pilot& pilot)
+{
+    while (pilot.waitUntil([] { return HighlightedAnswer() || !Dialogue::isRunning(); }, 10min) &&
+           Dialogue::isRunning())
+        GiveAnswers(pilot, {Dialogue::current().answers.back().phrase});
+}
+
 } // namespace ovn
