@@ -1,0 +1,352 @@
+#include "game/adventure/encounter.h"
+#include "game/adventure/flagship/window_frame.h"
+#include "game/adventure/hyperspace.h"
+#include "game/adventure/hyperspace/passages.h"
+#include "game/adventure/hyperspace/scenery.h"
+#include "game/adventure/star_lookup.h"
+#include "game/adventure/star_map/map_view.h"
+#include "game/battle/allies.h"
+#include "game/battle/battle.h"
+#include "game/battle/ship.h"
+#include "game/battle/starship.h"
+#include "game/battle/weapons.h"
+#include "game/comm/dialogue.h"
+#include "game/state/activity.h"
+#include "game/state/glob_data.h"
+#include "game/state/story.h"
+#include "support/pilot/hyperspace_moves.h"
+#include "support/pilot/system_moves.h"
+#include "support/save_moves.h"
+
+#include <gtest/gtest.h>
+
+namespace ovn {
+namespace {
+
+constexpr POINT kEmptySpace = {2000, 1200};
+constexpr int kFullTank = 60 * kFuelScale;
+
+SIS_STATE& sis = GlobData.sis;
+
+/// A new game in which no fleet comes unasked.
+void StartQuietGame(Pilot& pilot)
+{
+    StartNewGame(pilot);
+    Story.starbaseAllied.set();
+    for (FLEET_INFO& fleet : GlobData.race_q) {
+        if (fleet.strength == kUnlimitedStrength)
+            fleet.strength = 0;
+    }
+    sis.fuel = kFullTank;
+}
+
+void SendFleet(Race race, POINT place, int ships)
+{
+    const FLEET_INFO& design = *FindFleet(race);
+    const POINT log = UniverseToLog(place);
+    ENCOUNTER fleet{.origin = place,
+                    .radius = 500,
+                    .location = place,
+                    .race = race,
+                    .ship_count = ToByte(ships),
+                    .log_x = log.x,
+                    .log_y = log.y};
+    fleet.ships.fill({race, design.crew_level, design.max_crew, design.max_energy});
+    AppendLink(GlobData.encounter_q, fleet);
+}
+
+void AwaitRedAlert(Pilot& pilot)
+{
+    ASSERT_TRUE(AwaitEndOfFlight(pilot));
+    ASSERT_TRUE(GameActivity.has(ACTF_GO_ENCOUNTER));
+    pilot.wait(5s);
+}
+
+bool IsFighting(int side)
+{
+    return GameActivity.is(ACT_ENCOUNTER) && FindElement([side](const ELEMENT& element) {
+               return element.isShip() && element.isSolid() && element.side == side;
+           });
+}
+
+void DestroyShipOf(Pilot& pilot, int side)
+{
+    ASSERT_TRUE(pilot.waitUntil([side] { return IsFighting(side); }));
+    pilot.run([side] {
+        ELEMENT& ship = *FindElement(
+            [side](const ELEMENT& element) { return element.isShip() && element.side == side; });
+        do_damage(ship, ship.hit_points);
+    });
+    pilot.wait(1s);
+}
+
+class Hyperspace : public testing::Test {
+protected:
+    Hyperspace() { StartQuietGame(pilot); }
+
+    Pilot pilot;
+};
+
+TEST_F(Hyperspace, TheAutopilotPassesOtherStarsAndEntersItsOwn)
+{
+    ASSERT_TRUE(FlyOutOfSystem(pilot));
+    ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
+    pilot.wait(2s);
+    pilot.screenshot("hyperspace-home");
+    ASSERT_TRUE(IsFlyingInHyperspace()) << "It fell back into the star that it left.";
+
+    // From the far side of the home star, straight through it.
+    const STAR_DESC* goal = FindStar(nullptr, kHomeStar, 200, 200);
+    ASSERT_NE(goal->position(), kHomeStar);
+    const POINT start = kHomeStar - (goal->position() - kHomeStar) / 4;
+    JumpIntoHyperspace(pilot, start);
+    const int distance = Length(goal->position() - start);
+    const int fuel = static_cast<int>(sis.fuel);
+    SetCourse(pilot, *goal);
+    ASSERT_EQ(GlobData.autopilot, goal->position());
+
+    ASSERT_TRUE(pilot.waitUntil([] { return IsWithin(FlagshipPosition(), kHomeStar, {2, 2}); }));
+    pilot.screenshot("hyperspace-autopilot");
+    const auto framesToNextDay = [&] {
+        const std::uint32_t first = battleFrameCount;
+        const GameDate today = GlobData.clock.date;
+        EXPECT_TRUE(pilot.waitUntil([&] { return GlobData.clock.date != today; }));
+        return battleFrameCount - first;
+    };
+    framesToNextDay();
+    EXPECT_EQ(framesToNextDay(), 120u);
+
+    ASSERT_TRUE(AwaitEndOfFlight(pilot));
+    ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    EXPECT_EQ(CurStarDescPtr, goal);
+    EXPECT_NEAR(fuel - static_cast<int>(sis.fuel), distance, 6);
+}
+
+TEST_F(Hyperspace, TheFlagshipStopsAtTheEdgeAndWhenItsFuelRunsOut)
+{
+    JumpIntoHyperspace(pilot, {5000, kMaxUniverse - 20});
+    pilot.hold(FlightKey{FlightControl::Up}, 10s);
+    EXPECT_EQ(sis.log_y, 0);
+    EXPECT_NEAR(kFullTank - sis.fuel, 20, 1);
+
+    JumpIntoHyperspace(pilot, kEmptySpace);
+    sis.fuel = 10;
+    pilot.hold(FlightKey{FlightControl::Up}, 20s);
+    EXPECT_EQ(sis.fuel, 0u);
+    EXPECT_LT(Length(FlagshipPosition() - kEmptySpace), 25);
+}
+
+TEST_F(Hyperspace, ThePocketDoorLeadsToQuasispaceAndItsExitsLeadBack)
+{
+    JumpIntoHyperspace(pilot, kEmptySpace);
+    Story.pocketDoorAboard.set();
+    OpenFromFlight(pilot, MenuItem::Devices);
+    pilot.tap(kSelect);
+    ASSERT_TRUE(pilot.waitUntil([] { return GS_SPAWNED_PORTAL == 10; }));
+    pilot.screenshot("hyperspace-pocket-door");
+    ASSERT_TRUE(pilot.waitUntil([] { return InQuasispace() && IsFlyingInHyperspace(); }));
+    EXPECT_EQ(FlagshipPosition(), kPortalInQuasispace);
+    EXPECT_TRUE(GS_SPAWNED_PORTAL == 0);
+
+    constexpr int kExit = 6;
+    const POINT door = QuasispaceStars()[kExit].position();
+    SetCourse(pilot, door);
+    ASSERT_EQ(GlobData.autopilot, door);
+    ASSERT_TRUE(pilot.waitUntil([=] { return IsWithin(FlagshipPosition(), door, {15, 15}); }));
+    pilot.screenshot("quasispace");
+    ASSERT_TRUE(pilot.waitUntil([] { return !InQuasispace() && IsFlyingInHyperspace(); }));
+    EXPECT_EQ(FlagshipPosition(), (POINT{50, 1647}));
+    EXPECT_EQ(sis.fuel, kFullTank - 1000u);
+}
+
+TEST_F(Hyperspace, TheMonthlyPortalMustBeLeftBeforeItIsUsedAgain)
+{
+    JumpIntoHyperspace(pilot, kPortalInHyperspace - POINT{0, 20});
+    GS_PORTAL_OPEN.set();
+    GlobData.autopilot = kPortalInHyperspace;
+    ASSERT_TRUE(pilot.waitUntil([] { return InQuasispace() && IsFlyingInHyperspace(); }));
+    pilot.wait(2s);
+    EXPECT_TRUE(GS_QUASI_STATE == QuasiState::QuasispaceInPortal);
+
+    pilot.hold(FlightKey{FlightControl::Up}, 3s);
+    EXPECT_TRUE(GS_QUASI_STATE == QuasiState::Quasispace);
+    GlobData.autopilot = kPortalInQuasispace;
+    ASSERT_TRUE(pilot.waitUntil([] { return !InQuasispace() && IsFlyingInHyperspace(); }));
+    EXPECT_EQ(FlagshipPosition(), kPortalInHyperspace);
+}
+
+TEST_F(Hyperspace, TheStarMapShowsTheNewsAndZoomsAndSearches)
+{
+    JumpIntoHyperspace(pilot, kHomeStar);
+    for (const Race race : {Race::Zedere, Race::Kalvex, Race::Doved, Race::Zuz, Race::Rorar})
+        RevealFleet(race);
+    FLEET_INFO& movers = *FindFleet(Race::Zedere);
+    movers.location += {2000, -500};
+    movers.strength += 100;
+    OpenFromFlight(pilot, MenuItem::StarMap);
+    pilot.screenshot("star-map-news");
+    EXPECT_NE(movers.known_location, movers.location);
+    pilot.wait(3s);
+    EXPECT_EQ(movers.known_location, movers.location);
+    EXPECT_EQ(movers.known_strength, movers.strength);
+
+    // The cursor leaves no trace, and a search that is given up leaves it where it was.
+    constexpr RECT kAboveHome = {kSpaceWindow.x, kSpaceWindow.y, kSpaceWindow.width, 180};
+    const Picture before = pilot.screen().part(kAboveHome);
+    pilot.tap(SDLK_SLASH);
+    pilot.type("s");
+    pilot.tap(SDLK_TAB, 3);
+    pilot.screenshot("star-map-search");
+    pilot.tap(kCancel);
+    EXPECT_TRUE(pilot.screen().part(kAboveHome) == before);
+    pilot.tap(kSelect);
+    EXPECT_EQ(GlobData.autopilot, kHomeStar);
+
+    pilot.hold(kUp, 1s);
+    pilot.hold(kRight, 1s);
+    pilot.tap(kSelect);
+    pilot.screenshot("star-map");
+    sis.fuel = 1610 * kFuelScale;
+    pilot.tap(SDLK_EQUALS, 2);
+    pilot.screenshot("star-map-zoomed");
+    pilot.tap(SDLK_EQUALS, 3);
+    constexpr COLOR kInRange = {24, 24, 24};
+    EXPECT_GT(pilot.screen().count(kInRange), kSpaceWindow.width * kSpaceWindow.height / 2);
+    pilot.tap(kCancel);
+    pilot.wait(10s);
+    EXPECT_NE(FlagshipPosition(), kHomeStar);
+}
+
+TEST_F(Hyperspace, AFleetIsFoughtWithEscortsAndSalvaged)
+{
+    JumpIntoHyperspace(pilot, kEmptySpace);
+    AddEscorts(Race::Zedere, 4);
+    SendFleet(Race::Doved, kEmptySpace + POINT{-300, 200}, 1);
+    SendFleet(Race::Vidizir, kEmptySpace + POINT{60, 40}, 2);
+    ASSERT_TRUE(pilot.waitUntil(
+        [] { return IsWithin(GlobData.encounter_q.tail->location, kEmptySpace, {15, 15}); }));
+    pilot.screenshot("hyperspace-fleet");
+    AwaitRedAlert(pilot);
+    EXPECT_EQ(GlobData.encounter_q.head->race, Race::Vidizir);
+    pilot.screenshot("red-alert");
+
+    pilot.tap({kDown, kSelect});
+    pilot.wait(2s);
+    pilot.tap({kLeft, kDown, kSelect}); // An empty bay.
+    EXPECT_FALSE(IsFighting(kPlayerSide));
+    pilot.tap({kUp, kSelect});
+    DestroyShipOf(pilot, kPlayerSide);
+    pilot.wait(15s);
+    pilot.tap(kRight);
+    pilot.screenshot("pick-ship");
+    pilot.tap(kSelect);
+    DestroyShipOf(pilot, kAlienSide);
+    DestroyShipOf(pilot, kAlienSide);
+
+    ASSERT_TRUE(pilot.waitUntil([] { return sis.resource_units == 250; }));
+    pilot.wait(2s);
+    pilot.screenshot("salvage");
+    ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
+    pilot.screenshot("hyperspace-after-battle");
+    EXPECT_EQ(sis.resource_units, 250u);
+    EXPECT_EQ(CountLinks(GlobData.escort_q), 4);
+    ASSERT_EQ(CountLinks(GlobData.encounter_q), 1);
+    EXPECT_EQ(GlobData.encounter_q.head->race, Race::Doved);
+}
+
+TEST_F(Hyperspace, EscapingCostsFuelAndTheFleetComesAgain)
+{
+    JumpIntoHyperspace(pilot, kEmptySpace);
+    RemoveEscorts(Race::Earthling);
+    SendFleet(Race::Doved, kEmptySpace + POINT{20, 0}, 3);
+    AwaitRedAlert(pilot);
+    const std::uint32_t fuel = sis.fuel;
+    pilot.tap({kDown, kSelect});
+    ASSERT_TRUE(pilot.waitUntil([] { return IsFighting(kPlayerSide); }));
+    pilot.tap(FlightKey{FlightControl::Escape});
+
+    ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
+    EXPECT_EQ(sis.fuel, fuel - 500);
+    EXPECT_EQ(sis.resource_units, 0u);
+    pilot.wait(2s);
+    EXPECT_TRUE(IsFlyingInHyperspace()) << "There must be time to get away.";
+    AwaitRedAlert(pilot);
+    EXPECT_EQ(CountLinks(GlobData.npc_ship_q), 3);
+}
+
+/// Saves in one run of the program, and hands `check` the next once it has loaded that game.
+void SaveAndRestart(void (*openGameMenu)(Pilot&), void (*check)(Pilot&))
+{
+    const TemporaryDirectory home;
+    InOwnProcess([&] {
+        Pilot pilot({.configDir = &home});
+        StartQuietGame(pilot);
+        JumpIntoHyperspace(pilot, kEmptySpace);
+        openGameMenu(pilot);
+        PickSlot(pilot);
+    });
+    Pilot pilot({.configDir = &home});
+    pilot.choose(MainMenuItem::LoadGame);
+    pilot.wait(2s);
+    pilot.tap(kSelect);
+    pilot.wait(2s);
+    check(pilot);
+}
+
+TEST(SavedFlight, AFleetThatWasNearStillCatchesUp)
+{
+    SaveAndRestart(
+        [](Pilot& pilot) {
+            SendFleet(Race::Doved, kEmptySpace + POINT{60, 0}, 4);
+            OpenFromFlight(pilot, MenuItem::GameMenu);
+        },
+        [](Pilot& pilot) {
+            ASSERT_TRUE(IsFlyingInHyperspace());
+            pilot.screenshot("hyperspace-loaded");
+            EXPECT_EQ(FlagshipPosition(), kEmptySpace);
+            AwaitRedAlert(pilot);
+            EXPECT_EQ(CountLinks(GlobData.npc_ship_q), 4);
+        });
+}
+
+TEST(SavedFlight, QuasispaceIsFlownOn)
+{
+    SaveAndRestart(
+        [](Pilot& pilot) {
+            GS_QUASI_STATE.set(QuasiState::Quasispace);
+            JumpIntoHyperspace(pilot, kVideziHome - POINT{0, 20});
+            OpenFromFlight(pilot, MenuItem::GameMenu);
+        },
+        [](Pilot& pilot) {
+            ASSERT_TRUE(IsFlyingInHyperspace() && InQuasispace());
+            pilot.screenshot("quasispace-videzi");
+            SetCourse(pilot, kVideziHome);
+            ASSERT_TRUE(AwaitEndOfFlight(pilot));
+            EXPECT_TRUE(GameActivity.has(ACTF_GO_ENCOUNTER));
+        });
+}
+
+TEST(SavedFlight, ARedAlertIsShownAgainAndLoadingFromItStartsNoBattle)
+{
+    SaveAndRestart(
+        [](Pilot& pilot) {
+            SendFleet(Race::Doved, kEmptySpace + POINT{20, 0}, 4);
+            AwaitRedAlert(pilot);
+            pilot.tap({kUp, kSelect});
+        },
+        [](Pilot& pilot) {
+            pilot.wait(5s);
+            pilot.tap({kUp, kSelect, kDown});
+            PickSlot(pilot);
+            pilot.wait(5s);
+            EXPECT_FALSE(GS_BATTLE_FOLLOWS);
+            EXPECT_EQ(CountLinks(GlobData.npc_ship_q), 4);
+            pilot.tap({kDown, kSelect});
+            pilot.wait(2s);
+            pilot.tap(kSelect);
+            EXPECT_TRUE(pilot.waitUntil([] { return IsFighting(kAlienSide); }));
+        });
+}
+
+} // namespace
+} // namespace ovn
