@@ -26,8 +26,6 @@ namespace {
 constexpr POINT kEmptySpace = {2000, 1200};
 constexpr int kFullTank = 60 * kFuelScale;
 
-SIS_STATE& sis = GlobData.sis;
-
 /// A new game in which no fleet comes unasked.
 void StartQuietGame(Pilot& pilot)
 {
@@ -37,7 +35,7 @@ void StartQuietGame(Pilot& pilot)
         if (fleet.strength == kUnlimitedStrength)
             fleet.strength = 0;
     }
-    sis.fuel = kFullTank;
+    GlobData.sis.fuel = kFullTank;
 }
 
 void SendFleet(Race race, POINT place, int ships)
@@ -101,7 +99,7 @@ TEST_F(Hyperspace, TheAutopilotPassesOtherStarsAndEntersItsOwn)
     const POINT start = kHomeStar - (goal->position() - kHomeStar) / 4;
     JumpIntoHyperspace(pilot, start);
     const int distance = Length(goal->position() - start);
-    const int fuel = static_cast<int>(sis.fuel);
+    const int fuel = static_cast<int>(GlobData.sis.fuel);
     SetCourse(pilot, *goal);
     ASSERT_EQ(GlobData.autopilot, goal->position());
 
@@ -119,20 +117,20 @@ TEST_F(Hyperspace, TheAutopilotPassesOtherStarsAndEntersItsOwn)
     ASSERT_TRUE(AwaitEndOfFlight(pilot));
     ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
     EXPECT_EQ(CurStarDescPtr, goal);
-    EXPECT_NEAR(fuel - static_cast<int>(sis.fuel), distance, 6);
+    EXPECT_NEAR(fuel - static_cast<int>(GlobData.sis.fuel), distance, 6);
 }
 
 TEST_F(Hyperspace, TheFlagshipStopsAtTheEdgeAndWhenItsFuelRunsOut)
 {
     JumpIntoHyperspace(pilot, {5000, kMaxUniverse - 20});
     pilot.hold(FlightKey{FlightControl::Up}, 10s);
-    EXPECT_EQ(sis.log_y, 0);
-    EXPECT_NEAR(kFullTank - sis.fuel, 20, 1);
+    EXPECT_EQ(GlobData.sis.log_y, 0);
+    EXPECT_NEAR(kFullTank - GlobData.sis.fuel, 20, 1);
 
     JumpIntoHyperspace(pilot, kEmptySpace);
-    sis.fuel = 10;
+    GlobData.sis.fuel = 10;
     pilot.hold(FlightKey{FlightControl::Up}, 20s);
-    EXPECT_EQ(sis.fuel, 0u);
+    EXPECT_EQ(GlobData.sis.fuel, 0u);
     EXPECT_LT(Length(FlagshipPosition() - kEmptySpace), 25);
 }
 
@@ -156,7 +154,7 @@ TEST_F(Hyperspace, ThePocketDoorLeadsToQuasispaceAndItsExitsLeadBack)
     pilot.screenshot("quasispace");
     ASSERT_TRUE(pilot.waitUntil([] { return !InQuasispace() && IsFlyingInHyperspace(); }));
     EXPECT_EQ(FlagshipPosition(), (POINT{50, 1647}));
-    EXPECT_EQ(sis.fuel, kFullTank - 1000u);
+    EXPECT_EQ(GlobData.sis.fuel, kFullTank - 1000u);
 }
 
 TEST_F(Hyperspace, TheMonthlyPortalMustBeLeftBeforeItIsUsedAgain)
@@ -206,7 +204,7 @@ TEST_F(Hyperspace, TheStarMapShowsTheNewsAndZoomsAndSearches)
     pilot.hold(kRight, 1s);
     pilot.tap(kSelect);
     pilot.screenshot("star-map");
-    sis.fuel = 1610 * kFuelScale;
+    GlobData.sis.fuel = 1610 * kFuelScale;
     pilot.tap(SDLK_EQUALS, 2);
     pilot.screenshot("star-map-zoomed");
     pilot.tap(SDLK_EQUALS, 3);
@@ -243,12 +241,12 @@ TEST_F(Hyperspace, AFleetIsFoughtWithEscortsAndSalvaged)
     DestroyShipOf(pilot, kAlienSide);
     DestroyShipOf(pilot, kAlienSide);
 
-    ASSERT_TRUE(pilot.waitUntil([] { return sis.resource_units == 250; }));
+    ASSERT_TRUE(pilot.waitUntil([] { return GlobData.sis.resource_units == 250; }));
     pilot.wait(2s);
     pilot.screenshot("salvage");
     ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
     pilot.screenshot("hyperspace-after-battle");
-    EXPECT_EQ(sis.resource_units, 250u);
+    EXPECT_EQ(GlobData.sis.resource_units, 250u);
     EXPECT_EQ(CountLinks(GlobData.escort_q), 4);
     ASSERT_EQ(CountLinks(GlobData.encounter_q), 1);
     EXPECT_EQ(GlobData.encounter_q.head->race, Race::Doved);
@@ -260,14 +258,14 @@ TEST_F(Hyperspace, EscapingCostsFuelAndTheFleetComesAgain)
     RemoveEscorts(Race::Earthling);
     SendFleet(Race::Doved, kEmptySpace + POINT{20, 0}, 3);
     AwaitRedAlert(pilot);
-    const std::uint32_t fuel = sis.fuel;
+    const std::uint32_t fuel = GlobData.sis.fuel;
     pilot.tap({kDown, kSelect});
     ASSERT_TRUE(pilot.waitUntil([] { return IsFighting(kPlayerSide); }));
     pilot.tap(FlightKey{FlightControl::Escape});
 
     ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
-    EXPECT_EQ(sis.fuel, fuel - 500);
-    EXPECT_EQ(sis.resource_units, 0u);
+    EXPECT_EQ(GlobData.sis.fuel, fuel - 500);
+    EXPECT_EQ(GlobData.sis.resource_units, 0u);
     pilot.wait(2s);
     EXPECT_TRUE(IsFlyingInHyperspace()) << "There must be time to get away.";
     AwaitRedAlert(pilot);
