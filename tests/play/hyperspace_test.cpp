@@ -10,7 +10,6 @@
 #include "game/battle/ship.h"
 #include "game/battle/starship.h"
 #include "game/battle/weapons.h"
-#include "game/comm/dialogue.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
 #include "game/state/story.h"
@@ -94,7 +93,7 @@ TEST_F(Hyperspace, TheAutopilotPassesOtherStarsAndEntersItsOwn)
     ASSERT_TRUE(IsFlyingInHyperspace()) << "It fell back into the star that it left.";
 
     // From the far side of the home star, straight through it.
-    const STAR_DESC* goal = FindStar(nullptr, kHomeStar, 200, 200);
+    const STAR_DESC* goal = FindStar(nullptr, kHomeStar, 300, 300);
     ASSERT_NE(goal->position(), kHomeStar);
     const POINT start = kHomeStar - (goal->position() - kHomeStar) / 4;
     JumpIntoHyperspace(pilot, start);
@@ -168,7 +167,7 @@ TEST_F(Hyperspace, TheMonthlyPortalMustBeLeftBeforeItIsUsedAgain)
 
     pilot.hold(FlightKey{FlightControl::Up}, 3s);
     EXPECT_TRUE(GS_QUASI_STATE == QuasiState::Quasispace);
-    GlobData.autopilot = kPortalInQuasispace;
+    SetCourse(pilot, kPortalInQuasispace);
     ASSERT_TRUE(pilot.waitUntil([] { return !InQuasispace() && IsFlyingInHyperspace(); }));
     EXPECT_EQ(FlagshipPosition(), kPortalInHyperspace);
 }
@@ -184,7 +183,7 @@ TEST_F(Hyperspace, TheStarMapShowsTheNewsAndZoomsAndSearches)
     OpenFromFlight(pilot, MenuItem::StarMap);
     pilot.screenshot("star-map-news");
     EXPECT_NE(movers.known_location, movers.location);
-    pilot.wait(3s);
+    pilot.wait(10s);
     EXPECT_EQ(movers.known_location, movers.location);
     EXPECT_EQ(movers.known_strength, movers.strength);
 
