@@ -1,5 +1,7 @@
+#include "game/adventure/calendar/game_clock.h"
 #include "game/adventure/encounter.h"
 #include "game/adventure/flagship/window_frame.h"
+#include "game/adventure/game_structures.h"
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/hyperspace/passages.h"
 #include "game/adventure/hyperspace/scenery.h"
@@ -54,6 +56,7 @@ void SendFleet(Race race, POINT place, int ships)
 
 void AwaitRedAlert(Pilot& pilot)
 {
+    GS_BATTLE_FOLLOWS.set();
     ASSERT_TRUE(AwaitEndOfFlight(pilot));
     ASSERT_TRUE(GameActivity.has(ACTF_GO_ENCOUNTER));
     pilot.wait(5s);
@@ -220,8 +223,9 @@ TEST_F(Hyperspace, AFleetIsFoughtWithEscortsAndSalvaged)
     AddEscorts(Race::Zedere, 4);
     SendFleet(Race::Doved, kEmptySpace + POINT{-300, 200}, 1);
     SendFleet(Race::Vidizir, kEmptySpace + POINT{60, 40}, 2);
-    ASSERT_TRUE(pilot.waitUntil(
-        [] { return IsWithin(GlobData.encounter_q.tail->location, kEmptySpace, {15, 15}); }));
+    ASSERT_TRUE(pilot.waitUntil([] {
+        return IsWithin(GlobData.encounter_q.tail->location, kEmptySpace, {15, 15});
+    }));
     pilot.screenshot("hyperspace-fleet");
     AwaitRedAlert(pilot);
     EXPECT_EQ(GlobData.encounter_q.head->race, Race::Vidizir);
@@ -271,6 +275,30 @@ TEST_F(Hyperspace, EscapingCostsFuelAndTheFleetComesAgain)
     EXPECT_EQ(CountLinks(GlobData.npc_ship_q), 3);
 }
 
+TEST(FinalBattle, CannotBeOpenedWithAnAttack)
+{
+    Pilot pilot;
+    pilot.launch([] {
+        InitGameStructures();
+        InitGameClock();
+        SetPlayerInputAll();
+        DrawSISFrame();
+        GameActivity.set(ACT_FINAL_BATTLE);
+        RemoveEscorts(Race::Earthling);
+        CloneShipFragment(Race::Drone, GlobData.npc_ship_q);
+        BuildBattle(kAlienSide);
+        EXPECT_EQ(InitEncounter(), EncounterChoice::Talk);
+        BuildBattle(kPlayerSide);
+        EncounterBattle();
+    });
+    pilot.wait(5s);
+    pilot.screenshot("final-alert");
+    pilot.tap({kDown, kSelect});
+    pilot.wait(8s);
+    pilot.screenshot("final-battle");
+    EXPECT_TRUE(BelongsTo(*race_q[kAlienSide].head->ship_element, Species::VaZuder));
+}
+
 /// Saves in one run of the program, and hands `check` the next once it has loaded that game.
 void SaveAndRestart(void (*openGameMenu)(Pilot&), void (*check)(Pilot&))
 {
@@ -290,7 +318,7 @@ void SaveAndRestart(void (*openGameMenu)(Pilot&), void (*check)(Pilot&))
     check(pilot);
 }
 
-TEST(SavedFlight, AFleetThatWasNearStillCatchesUp)
+TEST(SavedFlight, AFleetThatWasNearCatchesUpAndLoadingFromItsAlertStartsNoBattle)
 {
     SaveAndRestart(
         [](Pilot& pilot) {
@@ -303,6 +331,11 @@ TEST(SavedFlight, AFleetThatWasNearStillCatchesUp)
             EXPECT_EQ(FlagshipPosition(), kEmptySpace);
             AwaitRedAlert(pilot);
             EXPECT_EQ(CountLinks(GlobData.npc_ship_q), 4);
+
+            pilot.tap({kUp, kSelect, kDown});
+            PickSlot(pilot);
+            EXPECT_TRUE(IsFlyingInHyperspace());
+            EXPECT_FALSE(GS_BATTLE_FOLLOWS);
         });
 }
 
@@ -319,11 +352,12 @@ TEST(SavedFlight, QuasispaceIsFlownOn)
             pilot.screenshot("quasispace-videzi");
             SetCourse(pilot, kVideziHome);
             ASSERT_TRUE(AwaitEndOfFlight(pilot));
-            EXPECT_TRUE(GameActivity.has(ACTF_GO_ENCOUNTER));
+            EXPECT_TRUE(InQuasispace());
+            EXPECT_NE(KnownFleetStrength(Race::Videzi), 0) << "They were not met.";
         });
 }
 
-TEST(SavedFlight, ARedAlertIsShownAgainAndLoadingFromItStartsNoBattle)
+TEST(SavedFlight, ARedAlertIsShownAgain)
 {
     SaveAndRestart(
         [](Pilot& pilot) {
@@ -333,10 +367,6 @@ TEST(SavedFlight, ARedAlertIsShownAgainAndLoadingFromItStartsNoBattle)
         },
         [](Pilot& pilot) {
             pilot.wait(5s);
-            pilot.tap({kUp, kSelect, kDown});
-            PickSlot(pilot);
-            pilot.wait(5s);
-            EXPECT_FALSE(GS_BATTLE_FOLLOWS);
             EXPECT_EQ(CountLinks(GlobData.npc_ship_q), 4);
             pilot.tap({kDown, kSelect});
             pilot.wait(2s);
