@@ -23,11 +23,11 @@ constexpr RECT kCrewLabel = {19, 111, 26, 5};
 constexpr RECT kStorageRow = {8, 123, 48, 4};
 constexpr int kLanderRow = 29;
 
-constexpr COLOR kTitleInk = {16, 33, 247};
-constexpr COLOR kCaptainInk = {181, 90, 255};
+constexpr COLOR kTitleInk = {123, 148, 255};
+constexpr COLOR kCaptainInk = {222, 173, 255};
 constexpr COLOR kShipNameInk = {165, 82, 0};
-constexpr COLOR kFuelInk = {156, 0, 0};
-constexpr COLOR kCrewInk = {0, 115, 0};
+constexpr COLOR kFuelInk = {255, 115, 99};
+constexpr COLOR kCrewInk = {82, 214, 82};
 constexpr COLOR kFullBay = {82, 82, 82};
 constexpr COLOR kEmptyBay = {49, 49, 49};
 
