@@ -20,7 +20,9 @@ constexpr int kLastWording = 3;
 constexpr POINT kSender = {333, 9812};
 
 constexpr NUMBER_SPEECH probe_numbers_english{
-    .units = {Zero, One, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Eleven, Twelve, Thirteen, Fourteen, Fifteen, Sixteen, Seventeen, Eighteen, Nineteen},
+    .units = {Zero,     One,     Two,     Three,     Four,     Five,    Six,
+              Seven,    Eight,   Nine,    Ten,       Eleven,   Twelve,  Thirteen,
+              Fourteen, Fifteen, Sixteen, Seventeen, Eighteen, Nineteen},
     .tens = {Twenty, Thirty, Forty, Fifty, Sixty, Seventy, Eighty, Ninety},
     .hundred = Hundred,
     .thousand = Thousand,

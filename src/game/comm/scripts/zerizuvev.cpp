@@ -34,7 +34,8 @@ struct Chain {
     /// None when all have been asked.
     [[nodiscard]] Answer next() const
     {
-        return asked.get() < std::ssize(questions) ? Answer(questions.begin()[asked.get()]) : Answer();
+        return asked.get() < std::ssize(questions) ? Answer(questions.begin()[asked.get()])
+                                                   : Answer();
     }
 
     /// Moves on if `answer` is one of the questions, and tells whether it was.
@@ -50,8 +51,11 @@ struct Chain {
 const Chain kRules{Story.zerizuvevProbeRulesTopic, {HowDoesItFind, WhatIfTheyDecline, DoesItTire}};
 const Chain kOrigin{Story.zerizuvevProbeOriginTopic, {WhereFrom, WhatDidItCost, AnyInstructions}};
 const Chain kSpread{Story.zerizuvevProbeWorkTopic, {HowMany, AnyReplies}};
-const Chain kStorm{Story.zerizuvevSideTopic, {WhatIsThatStorm, WhyWriteToNeighbours, IsItNotLonely}};
-const Chain kHistory{Story.zerizuvevMainTopic, {IAm, AnyOtherCallers, WhoCalledBefore, DidYouWriteTheNote, WhereDidItGo, KalvexCalled, TheClearance}};
+const Chain kStorm{Story.zerizuvevSideTopic,
+                   {WhatIsThatStorm, WhyWriteToNeighbours, IsItNotLonely}};
+const Chain kHistory{Story.zerizuvevMainTopic,
+                     {IAm, AnyOtherCallers, WhoCalledBefore, DidYouWriteTheNote, WhereDidItGo,
+                      KalvexCalled, TheClearance}};
 const Chain kSheet{Story.zerizuvevHumanStoryTopic, {WeAreSheeted, IWillLiftIt}};
 
 // ---- The probes
@@ -92,7 +96,8 @@ void ProbeFunction(Phrase answer)
     const bool workLeads = answer == HowDoesItCopy;
 
     const Answer rules = kRules.next();
-    const Answer work = AtStep(Story.zerizuvevProbeWorkTopic.get(), {{}, {}, HowDoesItCopy, PulpAShip});
+    const Answer work =
+        AtStep(Story.zerizuvevProbeWorkTopic.get(), {{}, {}, HowDoesItCopy, PulpAShip});
     if (rulesLead || workLeads)
         Offer(rulesLead ? rules : work, ProbeFunction);
     if (!Story.zerizuvevProbeRulesAsked) {
@@ -190,9 +195,10 @@ void ExitConversation()
 
 void OfferHomeTopics(int leading)
 {
-    OfferTopics({Story.zerizuvevMainTopic == 0 ? Compose(IAm, CaptainName(), IAmOf, FlagshipName(), IAmEnd) : kHistory.next(),
-                 Story.zerizuvevAskedAboutThemselves ? YourLife : WhatAreYou,
-                 kStorm.next()},
+    OfferTopics({Story.zerizuvevMainTopic == 0
+                     ? Compose(IAm, CaptainName(), IAmOf, FlagshipName(), IAmEnd)
+                     : kHistory.next(),
+                 Story.zerizuvevAskedAboutThemselves ? YourLife : WhatAreYou, kStorm.next()},
                 leading, HomeWorld);
     if (Story.zerizuvevMainTopic != 0)
         Offer(AtStep(Story.zerizuvevHumanTopic.get(), {AboutUs, AboutUsAgain}), HumanInfo);
@@ -228,7 +234,8 @@ void Intro()
         Say(GratefulGreeting);
         Story.zerizuvevThanksGiven.set(1);
     } else {
-        SayNext(Story.zerizuvevHomeVisits, {FirstGreeting, SecondGreeting, ThirdGreeting, LaterGreeting});
+        SayNext(Story.zerizuvevHomeVisits,
+                {FirstGreeting, SecondGreeting, ThirdGreeting, LaterGreeting});
     }
     OfferHomeTopics(0);
 }
@@ -245,21 +252,23 @@ COMM_DESC init_zerizuvev_comm()
         .intro_func = Intro,
         .stem = "zerizuvev",
         .text_width = kScreenWidth - 80,
-        .ambient = {
-            {0, 5, ANIM_RANDOM | ANIM_PALETTE, {105, 525}, {105, 525}}, // The light changes.
-            {1, 5, ANIM_PINGPONG, kUneven, kNowAndThen}, // Three kites bob,
-            {6, 5, ANIM_PINGPONG, kUneven, kNowAndThen},
-            {11, 5, ANIM_PINGPONG, kUneven, kNowAndThen},
-            {16, 6, ANIM_PINGPONG, kUneven, kNowAndThen}, // and the speaker's tail swings.
-            {22, 8, ANIM_CYCLE, kEven, kEven}, // The storm draws breath.
-            {30, 9, ANIM_CYCLE, kUneven, kNowAndThen, WaitsFor(8, 9)}, // The speaker thinks again,
-            {39, 4, ANIM_CYCLE, kEven, kNowAndThen}, // (lightning)
-            {43, 5, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(6)}, // blinks,
-            {48, 6, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(6)}, // and gasps.
-            {54, 6, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(12)}, // Two letters tumble,
-            {60, 7, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(12)},
-            {67, 8, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(10, 11)}, // or a third is lifted.
-        },
+        .ambient =
+            {
+                {0, 5, ANIM_RANDOM | ANIM_PALETTE, {105, 525}, {105, 525}}, // The light changes.
+                {1, 5, ANIM_PINGPONG, kUneven, kNowAndThen},                // Three kites bob,
+                {6, 5, ANIM_PINGPONG, kUneven, kNowAndThen},
+                {11, 5, ANIM_PINGPONG, kUneven, kNowAndThen},
+                {16, 6, ANIM_PINGPONG, kUneven, kNowAndThen}, // and the speaker's tail swings.
+                {22, 8, ANIM_CYCLE, kEven, kEven},            // The storm draws breath.
+                {30, 9, ANIM_CYCLE, kUneven, kNowAndThen,
+                 WaitsFor(8, 9)},                                      // The speaker thinks again,
+                {39, 4, ANIM_CYCLE, kEven, kNowAndThen},               // (lightning)
+                {43, 5, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(6)},  // blinks,
+                {48, 6, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(6)},  // and gasps.
+                {54, 6, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(12)}, // Two letters tumble,
+                {60, 7, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(12)},
+                {67, 8, ANIM_CYCLE, kEven, kNowAndThen, WaitsFor(10, 11)}, // or a third is lifted.
+            },
     };
 }
 
