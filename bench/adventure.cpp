@@ -53,6 +53,7 @@ void hyperspace_frame(benchmark::State& state)
     InAdventure([&] {
         SetPlayerInputAll();
         BeginBattle();
+        StepBattle(SeedUniverse); // The first frame waits for its cross-fade.
         for ([[maybe_unused]] auto pass : state) {
             StepBattle(SeedUniverse);
             ZEB_FlushGraphics();

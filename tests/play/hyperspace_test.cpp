@@ -275,6 +275,27 @@ TEST_F(Hyperspace, EscapingCostsFuelAndTheFleetComesAgain)
     EXPECT_EQ(CountLinks(GlobData.npc_ship_q), 3);
 }
 
+TEST_F(Hyperspace, TheComputerCanFightTheFlagshipAndHandsItBack)
+{
+    JumpIntoHyperspace(pilot, kEmptySpace);
+    RemoveEscorts(Race::Earthling);
+    auto& modules = GlobData.sis.module_slots;
+    std::fill(modules.begin() + 4, modules.end(), MOD_REGENERATOR);
+    modules[12] = MOD_TRACKER;
+    modules[11] = MOD_POINT_DEFENSE;
+    modules[13] = modules[14] = modules[15] = MOD_WEAPON_3;
+    GlobData.options.computer_pilot = true;
+    SendFleet(Race::Doved, kEmptySpace + POINT{20, 0}, 1);
+    AwaitRedAlert(pilot);
+    pilot.tap({kDown, kSelect});
+
+    ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace, 5min));
+    EXPECT_EQ(GlobData.sis.resource_units, 700u / 8);
+    const POINT before = FlagshipPosition();
+    pilot.hold(FlightKey{FlightControl::Up}, 2s);
+    EXPECT_GT(FlagshipPosition().y, before.y);
+}
+
 TEST(FinalBattle, CannotBeOpenedWithAnAttack)
 {
     Pilot pilot;
