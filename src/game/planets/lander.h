@@ -12,6 +12,9 @@ inline constexpr int kLanderDoubleHold = 0x20;
 inline constexpr int kLanderRapidFire = 0x40;
 inline constexpr int kLanderAsGiven = 0x80; ///< Show these upgrades, and not the running game's.
 
+/// The running game's, as kLander flags.
+int LanderUpgrades();
+
 /// Draws the lander in RadarContext.
 void InitLander(int upgrades = 0);
 

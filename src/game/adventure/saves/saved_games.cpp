@@ -36,13 +36,6 @@ SavedPlace CurrentPlace()
     return static_cast<SavedPlace>(GameActivity.code());
 }
 
-int LanderUpgrades()
-{
-    return Story.landerShields.get() | (Story.landerFastEngines ? kLanderFastEngines : 0) |
-           (Story.landerDoubleHold ? kLanderDoubleHold : 0) |
-           (Story.landerRapidFire ? kLanderRapidFire : 0);
-}
-
 SUMMARY_DESC Summarize()
 {
     SUMMARY_DESC summary = {.sis = GlobData.sis,

@@ -27,7 +27,7 @@ int UnitsPerLine(int upgrades)
 
 void DrawInBox(const STAMP& stamp)
 {
-    const ContextGuard context(RadarContext.get());
+    const ContextGuard context(RadarContext);
     DrawStamp(stamp);
 }
 
@@ -77,7 +77,7 @@ void DrawGaugeLines(LanderPicture line, int from, int to)
 void InitLander(int upgrades)
 {
     LoadLanderData(); // A saved game's summary may be the first to need it.
-    const ContextGuard context(RadarContext.get());
+    const ContextGuard context(RadarContext);
     const BatchGuard batch;
     DrawFilledRectangle(MakeRect({}, kMenuBox.extent()), kBlack);
     if (upgrades == 0 && GlobData.sis.landers == 0)

@@ -9,9 +9,6 @@
 
 namespace ovn {
 
-/// The running game's, as kLander flags.
-int LanderUpgrades();
-
 /// The gun, the engines and the larger hold, in the order in which they are mounted.
 std::vector<LanderPicture> LanderFittings(int upgrades);
 

@@ -78,7 +78,7 @@ void DrawPickupMessage(const PLANETSIDE_DESC& landing)
     const std::string_view name = GameString(GameText::ElementHydrogen, message.element);
     const std::size_t space = name.find(' ');
 
-    const FontGuard font(TinyFont.get());
+    const FontGuard font(TinyFont);
     POINT baseline = InView(landing, message.location);
     for (const std::string_view line : {std::string_view(amount), name.substr(0, space),
                                         space == name.npos ? "" : name.substr(space + 1)}) {

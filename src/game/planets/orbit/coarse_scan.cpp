@@ -50,10 +50,9 @@ int QuakeForce(const PLANETARY_ANALYSIS& analysis)
 
 void DrawTitle(COLOR color)
 {
-    std::string title(GetNamedPlanetaryBody());
-    if (title.empty())
-        title = GetPlanetTitle(*pSolarSysState->currentWorld);
-    const FontGuard font(MicroFont.get());
+    const std::string kind = GetPlanetTitle(*pSolarSysState->currentWorld);
+    const std::string_view title = GetNamedPlanetaryBody().value_or(kind);
+    const FontGuard font(MicroFont);
     font_DrawText({{kPlanetWindow.width / 2, 13}, title, Align::Center}, color);
 }
 
@@ -83,7 +82,7 @@ void PrintCoarseScanPC(const PLANETARY_ANALYSIS& analysis)
                             : analysis.atmosphereDensity == 0 ? Text(AirVacuum)
                                                               : figures.atmosphere + Text(UnitPressure);
     DrawTitle(kLabelColor);
-    const FontGuard font(TinyFont.get());
+    const FontGuard font(TinyFont);
     DrawLabelledColumn(5, {{WorldOrbit, figures.distance + Text(UnitDistance)},
                            {WorldAir, air},
                            {WorldTemperature, Degrees(analysis.temperature) + " c"},
@@ -114,7 +113,7 @@ void PrintCoarseScan3DO(const PLANETARY_ANALYSIS& analysis)
 
     DrawTitle(kValueColor);
     DrawStamp({{16, 0}, SpaceJunkFrame[SystemPicture::ScanLegend]});
-    const FontGuard font(MicroFont.get());
+    const FontGuard font(MicroFont);
     DrawBareColumn(kMargin, Align::Left,
                    {figures.distance + earths, IsGasGiant(analysis) ? "∞" : figures.atmosphere + earths,
                     Degrees(analysis.temperature), hazard(StormForce(analysis)), hazard(QuakeForce(analysis))});

@@ -5,13 +5,14 @@
 #include "game/adventure/flagship/roster.h"
 #include "game/adventure/menus/devices.h"
 #include "game/adventure/menus/game_menu.h"
-#include "game/adventure/star_map.h"
+#include "game/adventure/star_map/star_map.h"
 #include "game/planets/lander/lander_data.h"
 #include "game/planets/orbit/orbit_view.h"
 #include "game/planets/orbit/scan.h"
 #include "game/shell/kernel.h"
 #include "game/shell/modal_loop.h"
 #include "game/shell/options.h"
+#include "game/shell/sounds.h"
 #include "game/shell/status_menu.h"
 #include "game/state/glob_data.h"
 
@@ -100,7 +101,7 @@ void FreePlanet()
 {
     StopMusic();
     const GraphicsGuard lock;
-    SetContext(SpaceContext.get());
+    SetContext(SpaceContext);
     CurrentOrbit.reset();
 
     WORLD_INFO& info = pSolarSysState->worldInfo;

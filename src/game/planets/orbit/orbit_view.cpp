@@ -30,7 +30,7 @@ void DrawPlanetSphere(POINT center)
 template <typename Contents>
 void FadeToOrbitScreen(Contents drawContents)
 {
-    const ContextGuard context(SpaceContext.get());
+    const ContextGuard context(SpaceContext);
     {
         const BatchGuard batch;
         SetTransitionSource();
@@ -64,7 +64,7 @@ void DrawOrbitApproach()
 
 void KeepOrbitBackground()
 {
-    const ContextGuard context(SpaceContext.get());
+    const ContextGuard context(SpaceContext);
     LoadIntoExtraScreen(kSpaceWindow);
 }
 
@@ -88,7 +88,7 @@ void DrawPlanetSurfaceBorder()
     constexpr RECT kBar = {kPlanetWindow.x - 1, kPlanetWindow.bottom(), kPlanetWindow.width + 2, kMapBorder};
     constexpr RECT kBevel = kMapStrip.grownBy(1);
 
-    const ContextGuard context(ScreenContext.get());
+    const ContextGuard context(ScreenContext);
     const BatchGuard batch;
     DrawFilledRectangle({kBar.x, kBar.y + 1, kBar.width, kBar.height - 2}, kPanelGrey);
     DrawFilledRectangle({kBar.x + 1, kBar.y, kBar.width - 1, 1}, kPanelShade);

@@ -29,12 +29,12 @@ inline std::optional<Orbit> CurrentOrbit;
 
 inline CONTEXT PlanetContext()
 {
-    return CurrentOrbit->planetContext.get();
+    return CurrentOrbit->planetContext;
 }
 
 inline CONTEXT ScanContext()
 {
-    return CurrentOrbit->scanContext.get();
+    return CurrentOrbit->scanContext;
 }
 
 /// Cross-fades to the whole screen.

@@ -94,7 +94,7 @@ private:
     {
         const WORLD_INFO& info = pSolarSysState->worldInfo;
         const ContextGuard context(context_);
-        const FontGuard font(info.landerFont.get());
+        const FontGuard font(info.landerFont);
         const FontEffectGuard effect(optWhichFonts == Style::Pc ? info.landerFontEffect.first() : nullptr);
         font_DrawText({corner(cell) + POINT{0, cell_.height}, getStringFromChar(letter)}, kLetterColor);
     }
@@ -140,13 +140,13 @@ void DoDiscoveryReport(SOUND typingSound)
     const GraphicsUnlock unlocked;
     const OwnedContext strip = CreateContext(ScreenFrame, kMapStrip);
     const auto inStrip = [&](auto action) {
-        const ContextGuard context(strip.get());
+        const ContextGuard context(strip);
         return action();
     };
     const DRAWABLE covered = inStrip([] { return CopyContextRect(); });
 
     FlushInput();
-    Typewriter typewriter(strip.get(), typingSound);
+    Typewriter typewriter(strip, typingSound);
     for (const ReportPage& page : PaginateReport(getUniCharFromString(info.reportTable->text(info.reportIndex)),
                                                  getUniCharFromString(GameString(GameText::ReportMore)))) {
         typewriter.type(page);

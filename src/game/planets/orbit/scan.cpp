@@ -46,7 +46,7 @@ constexpr RECT kTitleBand = {0, kPlanetWindow.height - 12, kPlanetWindow.width, 
 DRAWABLE TintedMap(COLOR tint)
 {
     DRAWABLE tinted = CloneFrame(CurrentOrbit->surface.planetFrame.first());
-    const ContextGuard context(OffScreenContext.get());
+    const ContextGuard context(OffScreenContext);
     const TargetGuard target(tinted.first());
     const ClipGuard whole(std::nullopt);
     const DrawModeGuard mode({DrawKind::Additive, DRAW_MODE::kFullFactor / 2});
@@ -90,7 +90,7 @@ void DrawScanTitle(std::string_view title, COLOR color = {})
 {
     const ContextGuard context(PlanetContext());
     const BatchGuard batch;
-    const FontGuard font(MicroFont.get());
+    const FontGuard font(MicroFont);
     RepairBackRect(kTitleBand);
     font_DrawText({kTitleBaseline, title, Align::Center}, color);
 }

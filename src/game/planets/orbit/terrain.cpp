@@ -3,6 +3,7 @@
 #include "game/planets/draws.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace ovn {
 namespace {
