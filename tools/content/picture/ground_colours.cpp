@@ -57,7 +57,8 @@ std::vector<std::string> ColourEntries(const std::vector<COLOR>& stops)
         add(temperate, colour);
         add(hot, Along(std::vector{colour, kScorch}, (kFull - place) / 4));
     }
-    return {std::string(AsText(cold.data())), std::string(AsText(temperate.data())), std::string(AsText(hot.data()))};
+    return {std::string(AsText(cold.data())), std::string(AsText(temperate.data())),
+            std::string(AsText(hot.data()))};
 }
 
 std::string TranslateEntry(Pattern pattern, int middle, int reach)
@@ -87,8 +88,8 @@ void BuildGround(Job& job)
         job.addKey(key, "BINTAB", path);
     };
     Easel easel{.job = job, .picture = asset};
-    const std::string translate =
-        TranslateEntry(pattern->second, asset.integer("level", kLevels / 2), asset.integer("reach", kLevels / 2));
+    const std::string translate = TranslateEntry(
+        pattern->second, asset.integer("level", kLevels / 2), asset.integer("reach", kLevels / 2));
     addTable("colortable", ColourEntries(easel.colours(asset, asset.word(2))));
     addTable("translatetable", {translate, translate, translate});
 }

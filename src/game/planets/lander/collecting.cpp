@@ -32,7 +32,8 @@ bool Touches(const STAMP& stamp, const SurfaceNode& node)
 
 bool Touches(const STAMP& stamp, const Hazard& hazard)
 {
-    return hazard.kind != Harm::Lightning && Touches(stamp, hazard.location, hazard.animation.frame);
+    return hazard.kind != Harm::Lightning &&
+           Touches(stamp, hazard.location, hazard.animation.frame);
 }
 
 /// A node that the star system refuses is offered again on every frame of contact.
@@ -61,7 +62,8 @@ int FillLanderHold(int& held, int limit, int amount, LanderPicture gauge, int un
 void LoadDeposit(PLANETSIDE_DESC& landing, SurfaceNode& node)
 {
     const int loaded = FillLanderHold(landing.mineralAmount, landing.mineralLimit, node.data.amount,
-                                      LanderPicture::MineralGaugeLine, landing.upgrades & kLanderDoubleHold ? 2 : 1);
+                                      LanderPicture::MineralGaugeLine,
+                                      landing.upgrades & kLanderDoubleHold ? 2 : 1);
     if (loaded == 0)
         return;
     landing.cargo[ElementClass(node.data.type)] += loaded;
@@ -73,7 +75,8 @@ void MeetCreature(PLANETSIDE_DESC& landing, SurfaceNode& node)
 {
     const Creature& creature = CreatureData.at(node.data.type);
     if (node.hitPoints == 0) {
-        if (FillLanderHold(landing.bioAmount, kBioLimit, creature.bioValue, LanderPicture::BioGaugeLine) > 0)
+        if (FillLanderHold(landing.bioAmount, kBioLimit, creature.bioValue,
+                           LanderPicture::BioGaugeLine) > 0)
             TakeNode(node);
     } else if (RandomBelow(128) < creature.biteChance) {
         PlayLanderSound(LanderSound::Bite);
@@ -105,7 +108,8 @@ void CheckShot(PLANETSIDE_DESC& landing, Shot& shot)
             ShootNode(landing, node, shot.facing);
         }
     }
-    if (std::ranges::any_of(landing.hazards, [&](const Hazard& each) { return Touches(stamp, each); }))
+    if (std::ranges::any_of(landing.hazards,
+                            [&](const Hazard& each) { return Touches(stamp, each); }))
         shot.lifeSpan = 0;
 }
 

@@ -78,32 +78,32 @@ void ChooseWay(SurfaceNode& node, const Creature& creature, POINT toLander)
 } // namespace
 
 constexpr std::array<Creature, 26> CreatureData = {{
-    {kHarmless, kRooted, 5, Hunts, 1, 1}, // Knob cactus
-    {kHarmless, kRooted, 5, Hunts, 1, 6}, // Lantern reed
-    {kNips, kRooted, 5, Hunts, 1, 3}, // Snap purse
-    {kBites, kRooted, 5, Hunts, 3, 5}, // Whip thorn
+    {kHarmless, kRooted, 5, Hunts, 1, 1},  // Knob cactus
+    {kHarmless, kRooted, 5, Hunts, 1, 6},  // Lantern reed
+    {kNips, kRooted, 5, Hunts, 1, 3},      // Snap purse
+    {kBites, kRooted, 5, Hunts, 3, 5},     // Whip thorn
     {kHarmless, kRooted, 5, Hunts, 10, 2}, // Boulder loaf
-    {kHarmless, kSlow, 5, Ignores, 2, 1}, // Dust bunny
-    {kHarmless, kSlow, 10, Flees, 5, 8}, // Silver snail
-    {kNips, kSlow, 5, Hunts, 2, 2}, // Pincushion
-    {kBites, kSlow, 5, Ignores, 8, 3}, // Bolster worm
-    {kSavages, kSlow, 10, Hunts, 15, 10}, // Mangler
-    {kNips, kBrisk, 10, Hunts, 3, 3}, // Peg hopper
-    {kHarmless, kBrisk, 10, Flees, 1, 2}, // Duster bird
-    {kNips, kBrisk, 5, Ignores, 2, 2}, // Bobbin
-    {kBites, kBrisk, 15, Hunts, 6, 4}, // Scissor crab
+    {kHarmless, kSlow, 5, Ignores, 2, 1},  // Dust bunny
+    {kHarmless, kSlow, 10, Flees, 5, 8},   // Silver snail
+    {kNips, kSlow, 5, Hunts, 2, 2},        // Pincushion
+    {kBites, kSlow, 5, Ignores, 8, 3},     // Bolster worm
+    {kSavages, kSlow, 10, Hunts, 15, 10},  // Mangler
+    {kNips, kBrisk, 10, Hunts, 3, 3},      // Peg hopper
+    {kHarmless, kBrisk, 10, Flees, 1, 2},  // Duster bird
+    {kNips, kBrisk, 5, Ignores, 2, 2},     // Bobbin
+    {kBites, kBrisk, 15, Hunts, 6, 4},     // Scissor crab
     {kSavages, kBrisk, 5, Ignores, 12, 9}, // Walking stove
-    {kNips, kFast, 15, Hunts, 1, 3}, // Tack fly
-    {kHarmless, kFast, 15, Flees, 1, 1}, // Soap bubble
-    {kBites, kFast, 5, Hunts, 8, 7}, // Scrub beetle
-    {kNips, kFast, 15, Flees, 2, 15}, // Gilt moth
-    {kNips, kFast, 5, Flees, 1, 1}, // Button mouse
-    {kNips, kSlow, 5, Ignores, 2, 6}, // Jelly mould
-    {kNips, kSlow, 15, Flees, 2, 4}, // Stilt wader
-    {kNips, kRooted, 5, Hunts, 5, 8}, // Candelabra
-    {kSavages, kRooted, 5, Hunts, 1, 1}, // Lodger
-    {kHarmless, kSlow, 5, Ignores, 1, 0}, // Sweeper
-    {kSavages, kFast, 15, Hunts, 15, 15}, // Hearthrug
+    {kNips, kFast, 15, Hunts, 1, 3},       // Tack fly
+    {kHarmless, kFast, 15, Flees, 1, 1},   // Soap bubble
+    {kBites, kFast, 5, Hunts, 8, 7},       // Scrub beetle
+    {kNips, kFast, 15, Flees, 2, 15},      // Gilt moth
+    {kNips, kFast, 5, Flees, 1, 1},        // Button mouse
+    {kNips, kSlow, 5, Ignores, 2, 6},      // Jelly mould
+    {kNips, kSlow, 15, Flees, 2, 4},       // Stilt wader
+    {kNips, kRooted, 5, Hunts, 5, 8},      // Candelabra
+    {kSavages, kRooted, 5, Hunts, 1, 1},   // Lodger
+    {kHarmless, kSlow, 5, Ignores, 1, 0},  // Sweeper
+    {kSavages, kFast, 15, Hunts, 15, 15},  // Hearthrug
 }};
 
 void AnimateNode(SurfaceNode& node, POINT lander)
@@ -114,7 +114,8 @@ void AnimateNode(SurfaceNode& node, POINT lander)
         PlayLanderSound(LanderSound::CreatureCanned);
     }
 
-    if (node.animation.advance() && node.hitPoints > 0 && node.animation.index() % kPicturesPerStride == 0) {
+    if (node.animation.advance() && node.hitPoints > 0 &&
+        node.animation.index() % kPicturesPerStride == 0) {
         const Creature& creature = CreatureData.at(node.data.type);
         if (creature.speed != kRooted)
             ChooseWay(node, creature, SurfaceWay(node.location, lander));

@@ -66,7 +66,8 @@ void HarmLander(PLANETSIDE_DESC& landing, Harm harm)
 {
     if (landing.crew == 0)
         return;
-    const bool guarded = harm != Harm::Unavoidable && (landing.upgrades & 1 << static_cast<int>(harm)) != 0;
+    const bool guarded =
+        harm != Harm::Unavoidable && (landing.upgrades & 1 << static_cast<int>(harm)) != 0;
     landing.shieldHit = guarded && RandomBelow(100) < kShieldHoldsPercent;
     landing.damageFlash = damage_tab.size();
     if (!landing.shieldHit) {

@@ -30,7 +30,8 @@ constexpr int ClimbHeight(int step)
     return step * (step + 1) / 2;
 }
 
-static_assert(ClimbHeight(kClimbSteps - 1) < kOutOfSight && ClimbHeight(kClimbSteps) >= kOutOfSight);
+static_assert(ClimbHeight(kClimbSteps - 1) < kOutOfSight &&
+              ClimbHeight(kClimbSteps) >= kOutOfSight);
 
 /// The sphere keeps turning meanwhile.
 void WaitBoardingFrames(int frames)
@@ -98,7 +99,9 @@ void ReturnToOrbitView()
 
 void Unload(const PLANETSIDE_DESC& landing)
 {
-    const auto add = [](std::uint16_t& total, int amount) { total = static_cast<std::uint16_t>(total + amount); };
+    const auto add = [](std::uint16_t& total, int amount) {
+        total = static_cast<std::uint16_t>(total + amount);
+    };
     SIS_STATE& flagship = GlobData.sis;
     DeltaSISGauges(landing.crew, 0, 0);
     for (std::size_t i = 0; i < landing.cargo.size(); ++i)
@@ -238,7 +241,8 @@ bool KillLanderCrewSeq(int count, TimeCount delay)
 {
     const GraphicsUnlock unlocked;
     PLANETSIDE_DESC& landing = *planetSideDesc;
-    for (TimeCount next = GetTimeCounter() + delay; count > 0 && landing.crew > 0; --count, next += delay) {
+    for (TimeCount next = GetTimeCounter() + delay; count > 0 && landing.crew > 0;
+         --count, next += delay) {
         HarmLander(landing, Harm::Unavoidable);
         SleepThreadUntil(next);
     }

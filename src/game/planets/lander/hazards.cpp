@@ -22,8 +22,9 @@ constexpr int kUnusedBoltPictures = 7;
 /// A place in a box around the lander. Here the map wraps from top to bottom too.
 POINT NearLander(const PLANETSIDE_DESC& landing, EXTENT box, POINT draws)
 {
-    return {Wrapped(landing.location.x + draws.x % box.width - box.width / 2, kSurfaceSize.width),
-            Wrapped(landing.location.y + draws.y % box.height - box.height / 2, kSurfaceSize.height)};
+    return {
+        Wrapped(landing.location.x + draws.x % box.width - box.width / 2, kSurfaceSize.width),
+        Wrapped(landing.location.y + draws.y % box.height - box.height / 2, kSurfaceSize.height)};
 }
 
 /// A quake or a lava spot, which plays its pictures once. Null when there is no room.
@@ -68,7 +69,8 @@ bool Flicker(Hazard& bolt, const PLANETSIDE_DESC& landing)
 {
     if (bolt.homing)
         bolt.location = landing.location;
-    const bool strikes = bolt.homing && landing.crew > 0 && !landing.inTransit && RandomBelow(100) < kStrikePercent;
+    const bool strikes =
+        bolt.homing && landing.crew > 0 && !landing.inTransit && RandomBelow(100) < kStrikePercent;
     const int shapes = std::max(LanderFrames.lightning.count() - kUnusedBoltPictures, 1);
     bolt.animation.frame = LanderFrames.lightning[RandomBelow(shapes)];
     return strikes;
@@ -94,7 +96,8 @@ HazardLevels HazardLevelsOf(const PLANETARY_ANALYSIS& analysis)
     constexpr std::array kLava = {0, 3, 6, 12, 36, 72, 144};
     return {.quake = kQuakes.at(analysis.tectonics),
             .lightning = kLightning.at(analysis.weather),
-            .lava = kLava.at(std::ranges::upper_bound(kLavaFrom, analysis.temperature) - kLavaFrom.begin())};
+            .lava = kLava.at(std::ranges::upper_bound(kLavaFrom, analysis.temperature) -
+                             kLavaFrom.begin())};
 }
 
 void StartHazards(PLANETSIDE_DESC& landing)

@@ -80,7 +80,10 @@ struct PLANETSIDE_DESC {
     std::deque<Hazard> hazards{}; ///< Lava adds to them while they are gone through.
 
     /// The surface holds only so many things at once, which keeps lava within bounds.
-    [[nodiscard]] bool hasRoom() const { return nodes.list.size() + shots.size() + hazards.size() < 150; }
+    [[nodiscard]] bool hasRoom() const
+    {
+        return nodes.list.size() + shots.size() + hazards.size() < 150;
+    }
 };
 
 /// Null outside a landing.

@@ -15,10 +15,11 @@ using enum LanderPicture;
 
 constexpr int kGaugeLines = 50;
 
-constexpr std::pair<int, LanderPicture> kShieldPieces[] = {{kLanderShieldQuakes, QuakeShield},
-                                                           {kLanderShieldBites, BiteShield},
-                                                           {kLanderShieldLightning, LightningShield},
-                                                           {kLanderShieldLava, LavaShield}};
+constexpr std::pair<int, LanderPicture> kShieldPieces[] = {
+    {kLanderShieldQuakes, QuakeShield},
+    {kLanderShieldBites, BiteShield},
+    {kLanderShieldLightning, LightningShield},
+    {kLanderShieldLava, LavaShield}};
 
 int UnitsPerLine(int upgrades)
 {
@@ -53,7 +54,8 @@ std::vector<LanderPicture> LanderFittings(int upgrades)
 
 int MineralLimit(int upgrades)
 {
-    return std::clamp(GetStorageBayCapacity() - GlobData.sis.element_mass, 0, kGaugeLines * UnitsPerLine(upgrades));
+    return std::clamp(GetStorageBayCapacity() - GlobData.sis.element_mass, 0,
+                      kGaugeLines * UnitsPerLine(upgrades));
 }
 
 void DrawLanderPiece(LanderPicture piece)
@@ -65,7 +67,8 @@ void DrawLanderSeat(int seat, LanderPicture picture)
 {
     constexpr int kSeatsPerRow = 6;
     constexpr int kPitch = 6;
-    DrawInBox({{11 + seat % kSeatsPerRow * kPitch, 35 - seat / kSeatsPerRow * kPitch}, LanderFrame(picture)});
+    DrawInBox({{11 + seat % kSeatsPerRow * kPitch, 35 - seat / kSeatsPerRow * kPitch},
+               LanderFrame(picture)});
 }
 
 void DrawGaugeLines(LanderPicture line, int from, int to)

@@ -29,8 +29,13 @@ struct Animation {
 };
 
 /// The colours through which whatever is hurt flashes, from the last entry to the first.
-inline constexpr std::array<COLOR, 7> damage_tab = {
-    {kWhite, {222, 0, 0}, {255, 57, 0}, {255, 115, 0}, {255, 173, 0}, {255, 231, 0}, {255, 255, 82}}};
+inline constexpr std::array<COLOR, 7> damage_tab = {{kWhite,
+                                                     {222, 0, 0},
+                                                     {255, 57, 0},
+                                                     {255, 115, 0},
+                                                     {255, 173, 0},
+                                                     {255, 231, 0},
+                                                     {255, 255, 82}}};
 
 struct SurfaceNode {
     ScanType scan{};

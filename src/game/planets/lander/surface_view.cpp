@@ -46,12 +46,14 @@ void DrawExplosion(int age)
 {
     const int picture = age / kFramesPerBlast;
     if (age > 0 && picture <= kBlastPictures)
-        DrawStamp({kViewCenter, LanderFrame(LanderPicture::Explosion, std::min(picture, kBlastPictures - 1))});
+        DrawStamp({kViewCenter,
+                   LanderFrame(LanderPicture::Explosion, std::min(picture, kBlastPictures - 1))});
 }
 
 void DrawLander(const PLANETSIDE_DESC& landing, int height)
 {
-    const STAMP lander{kViewCenter - POINT{0, height}, LanderFrame(LanderPicture::Lander, landing.facing)};
+    const STAMP lander{kViewCenter - POINT{0, height},
+                       LanderFrame(LanderPicture::Lander, landing.facing)};
     if (height != 0)
         DrawFilledStamp({lander.origin - POINT{height, 0}, lander.frame}, kBlack);
 
@@ -66,7 +68,8 @@ void DrawLander(const PLANETSIDE_DESC& landing, int height)
 /// It warms from red to white, and cools again at the end.
 COLOR MessageColor(int timer)
 {
-    constexpr std::array<COLOR, 5> kRamp = {{{255, 24, 0}, {255, 82, 0}, {255, 140, 0}, {255, 255, 0}, kWhite}};
+    constexpr std::array<COLOR, 5> kRamp = {
+        {{255, 24, 0}, {255, 82, 0}, {255, 140, 0}, {255, 255, 0}, kWhite}};
     return kRamp.at(std::min({timer / 2, (PickupMessage::kFrames - 1 - timer) / 2, 4}));
 }
 

@@ -78,9 +78,10 @@ void PrintCoarseScanPC(const PLANETARY_ANALYSIS& analysis)
     const auto hazard = [](int force) {
         return force == 0 ? Text(HazardNone) : Text(HazardClass) + " " + std::to_string(force);
     };
-    const std::string air = IsGasGiant(analysis)              ? Text(AirGasGiant)
-                            : analysis.atmosphereDensity == 0 ? Text(AirVacuum)
-                                                              : figures.atmosphere + Text(UnitPressure);
+    const std::string air = IsGasGiant(analysis) ? Text(AirGasGiant)
+                            : analysis.atmosphereDensity == 0
+                                ? Text(AirVacuum)
+                                : figures.atmosphere + Text(UnitPressure);
     DrawTitle(kLabelColor);
     const FontGuard font(TinyFont);
     DrawLabelledColumn(5, {{WorldOrbit, figures.distance + Text(UnitDistance)},
@@ -88,11 +89,12 @@ void PrintCoarseScanPC(const PLANETARY_ANALYSIS& analysis)
                            {WorldTemperature, Degrees(analysis.temperature) + " c"},
                            {WorldWeather, hazard(StormForce(analysis))},
                            {WorldTectonics, hazard(QuakeForce(analysis))}});
-    DrawLabelledColumn(kPlanetWindow.width - 75, {{WorldMass, figures.mass + Text(UnitEarths)},
-                                                  {WorldRadius, figures.radius + Text(UnitEarths)},
-                                                  {WorldGravity, figures.gravity + Text(UnitGravity)},
-                                                  {WorldDay, figures.day + Text(UnitDays)},
-                                                  {WorldTilt, Degrees(std::abs(analysis.axialTilt))}});
+    DrawLabelledColumn(kPlanetWindow.width - 75,
+                       {{WorldMass, figures.mass + Text(UnitEarths)},
+                        {WorldRadius, figures.radius + Text(UnitEarths)},
+                        {WorldGravity, figures.gravity + Text(UnitGravity)},
+                        {WorldDay, figures.day + Text(UnitDays)},
+                        {WorldTilt, Degrees(std::abs(analysis.axialTilt))}});
 }
 
 void DrawBareColumn(int x, Align align, std::initializer_list<std::string> values)
@@ -115,8 +117,10 @@ void PrintCoarseScan3DO(const PLANETARY_ANALYSIS& analysis)
     DrawStamp({{16, 0}, SpaceJunkFrame[SystemPicture::ScanLegend]});
     const FontGuard font(MicroFont);
     DrawBareColumn(kMargin, Align::Left,
-                   {figures.distance + earths, IsGasGiant(analysis) ? "∞" : figures.atmosphere + earths,
-                    Degrees(analysis.temperature), hazard(StormForce(analysis)), hazard(QuakeForce(analysis))});
+                   {figures.distance + earths,
+                    IsGasGiant(analysis) ? "∞" : figures.atmosphere + earths,
+                    Degrees(analysis.temperature), hazard(StormForce(analysis)),
+                    hazard(QuakeForce(analysis))});
     DrawBareColumn(kPlanetWindow.width - kMargin, Align::Right,
                    {figures.mass + earths, figures.radius + earths, figures.gravity + earths,
                     Degrees(std::abs(analysis.axialTilt)), figures.day + earths});
@@ -132,7 +136,8 @@ std::string FormatTenths(int tenths)
 WorldFigures FormatFigures(const PLANETARY_ANALYSIS& analysis)
 {
     const std::int64_t radius = analysis.radius;
-    const auto mass = static_cast<int>((analysis.density * (radius * radius * radius / 100) + 5000) / 10000);
+    const auto mass =
+        static_cast<int>((analysis.density * (radius * radius * radius / 100) + 5000) / 10000);
     return {
         .distance = FormatHundredths((analysis.sunDistance * 100 + kEarthOrbit / 2) / kEarthOrbit),
         .atmosphere = FormatHundredths(analysis.atmosphereDensity * 2),
@@ -147,7 +152,8 @@ std::string GetPlanetTitle(const PLANET_DESC& world)
 {
     if (world.baseType() >= kFirstGasGiant)
         return Text(GameText::GasGiant);
-    return std::string(GameString(GameText::TypeOolite, world.baseType())) + " " + Text(GameText::WordWorld);
+    return std::string(GameString(GameText::TypeOolite, world.baseType())) + " " +
+           Text(GameText::WordWorld);
 }
 
 void PrintCoarseScan()

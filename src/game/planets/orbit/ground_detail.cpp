@@ -27,8 +27,16 @@ constexpr POINT kDown = {0, 1};
 
 /// The four ways to cover the inside of a block with lines from edge to edge.
 constexpr FillLine kFillPatterns[4][5] = {
-    {{{0, 2}, kUphill, 2}, {{0, 3}, kUphill, 3}, {{0, 4}, kUphill, 4}, {{1, 4}, kUphill, 3}, {{2, 4}, kUphill, 2}},
-    {{{0, 2}, kDownhill, 2}, {{0, 1}, kDownhill, 3}, {{0, 0}, kDownhill, 4}, {{1, 0}, kDownhill, 3}, {{2, 0}, kDownhill, 2}},
+    {{{0, 2}, kUphill, 2},
+     {{0, 3}, kUphill, 3},
+     {{0, 4}, kUphill, 4},
+     {{1, 4}, kUphill, 3},
+     {{2, 4}, kUphill, 2}},
+    {{{0, 2}, kDownhill, 2},
+     {{0, 1}, kDownhill, 3},
+     {{0, 0}, kDownhill, 4},
+     {{1, 0}, kDownhill, 3},
+     {{2, 0}, kDownhill, 2}},
     {{{0, 1}, kAcross, 4}, {{0, 2}, kAcross, 4}, {{0, 3}, kAcross, 4}},
     {{{1, 0}, kDown, 4}, {{2, 0}, kDown, 4}, {{3, 0}, kDown, 4}},
 };
@@ -43,7 +51,8 @@ std::uint32_t NextNoise()
 class BlockFiller {
 public:
     explicit BlockFiller(const PLANET_TYPE_DATA& type)
-        : baseNoise_((type.surface.faultDepth << kFractionBits) * (type.terrain == Terrain::Rough ? 2 : 1)),
+        : baseNoise_((type.surface.faultDepth << kFractionBits) *
+                     (type.terrain == Terrain::Rough ? 2 : 1)),
           slopeNoise_((type.surface.faultCount << kFractionBits) / 1000)
     {
     }

@@ -34,13 +34,22 @@ Outcome ShowStarMap()
 Outcome Choose(MenuItem item)
 {
     switch (item) {
-    case MenuItem::Scan: ScanSystem(); return Outcome::Done;
-    case MenuItem::StarMap: return ShowStarMap();
-    case MenuItem::Devices: return DevicesMenu() ? Outcome::Done : Outcome::NothingToShow;
-    case MenuItem::Cargo: CargoMenu(); return Outcome::Done;
-    case MenuItem::Roster: return RosterMenu() ? Outcome::Done : Outcome::NothingToShow;
-    case MenuItem::GameMenu: return GameOptions() ? Outcome::Done : Outcome::LeaveOrbit;
-    default: return Outcome::LeaveOrbit;
+    case MenuItem::Scan:
+        ScanSystem();
+        return Outcome::Done;
+    case MenuItem::StarMap:
+        return ShowStarMap();
+    case MenuItem::Devices:
+        return DevicesMenu() ? Outcome::Done : Outcome::NothingToShow;
+    case MenuItem::Cargo:
+        CargoMenu();
+        return Outcome::Done;
+    case MenuItem::Roster:
+        return RosterMenu() ? Outcome::Done : Outcome::NothingToShow;
+    case MenuItem::GameMenu:
+        return GameOptions() ? Outcome::Done : Outcome::LeaveOrbit;
+    default:
+        return Outcome::LeaveOrbit;
     }
 }
 
@@ -76,7 +85,8 @@ void LoadPlanet(DRAWABLE suppliedSurface)
 
     StopMusic();
     CurrentOrbit = Orbit{
-        .surface = GeneratePlanetSurface(world, state.worldInfo.analysis, planetOf(state, world).location, suppliedSurface),
+        .surface = GeneratePlanetSurface(world, state.worldInfo.analysis,
+                                         planetOf(state, world).location, suppliedSurface),
         .nodes = GeneratePlanetSide(state),
         .planetContext = CreateContext(ScreenFrame, kPlanetWindow),
         .scanContext = CreateContext(ScreenFrame, kMapStrip),

@@ -58,7 +58,8 @@ void DrawOrbitalDisplay()
 void DrawOrbitApproach()
 {
     FadeToOrbitScreen([] {
-        DrawStamp({kMapStrip.corner() - kSpaceWindow.corner(), LoadGraphicInstance("graphics.orbitenter").first()});
+        DrawStamp({kMapStrip.corner() - kSpaceWindow.corner(),
+                   LoadGraphicInstance("graphics.orbitenter").first()});
     });
 }
 
@@ -85,7 +86,8 @@ void RedrawPlanetWindow()
 
 void DrawPlanetSurfaceBorder()
 {
-    constexpr RECT kBar = {kPlanetWindow.x - 1, kPlanetWindow.bottom(), kPlanetWindow.width + 2, kMapBorder};
+    constexpr RECT kBar = {kPlanetWindow.x - 1, kPlanetWindow.bottom(), kPlanetWindow.width + 2,
+                           kMapBorder};
     constexpr RECT kBevel = kMapStrip.grownBy(1);
 
     const ContextGuard context(ScreenContext);
@@ -112,7 +114,9 @@ void ZoomInPlanetSphere()
     for (int step = 0; step <= kLastStep; ++step) {
         const TimeCount start = GetTimeCounter();
         const double scale = step == kLastStep ? 1 : 1.134 - std::exp(-2.0 * step / kLastStep);
-        const auto remaining = [&](int way) { return static_cast<int>(std::lround((1 - scale) * way)); };
+        const auto remaining = [&](int way) {
+            return static_cast<int>(std::lround((1 - scale) * way));
+        };
         {
             const ContextGuard context(PlanetContext());
             const BatchGuard batch;

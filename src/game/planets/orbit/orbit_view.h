@@ -14,7 +14,8 @@ inline constexpr int kMapBorder = 5;
 // On the screen.
 inline constexpr RECT kPlanetWindow = {kSpaceWindow.x, kSpaceWindow.y, kSpaceWindow.width,
                                        kSpaceWindow.height - kMapSize.height - kMapBorder};
-inline constexpr RECT kMapStrip = MakeRect({kSpaceWindow.x, kSpaceWindow.bottom() - kMapSize.height}, kMapSize);
+inline constexpr RECT kMapStrip =
+    MakeRect({kSpaceWindow.x, kSpaceWindow.bottom() - kMapSize.height}, kMapSize);
 
 struct Orbit {
     PlanetSurface surface;

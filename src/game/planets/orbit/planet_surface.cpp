@@ -25,7 +25,8 @@ Palette LoadElevationColors(const PLANET_DESC& world, int temperature)
         return {};
 
     const int entry = ClimateEntry(temperature);
-    const auto levels = ReadLevelColors(colors->entry(entry).bytes(), translate->entry(entry).bytes());
+    const auto levels =
+        ReadLevelColors(colors->entry(entry).bytes(), translate->entry(entry).bytes());
     if (!levels) {
         log_add(LogLevel::Warning, "The colour tables of %s are damaged", key.c_str());
         return {};
@@ -45,8 +46,9 @@ Palette LoadElevationColors(const PLANET_DESC& world, int temperature)
 Pixels RenderTopography(const ElevationMap& map, const Palette& colors)
 {
     Pixels pixels(map.cells.size());
-    std::ranges::transform(map.cells, pixels.begin(),
-                           [&](std::int8_t cell) { return colors[static_cast<std::uint8_t>(cell)]; });
+    std::ranges::transform(map.cells, pixels.begin(), [&](std::int8_t cell) {
+        return colors[static_cast<std::uint8_t>(cell)];
+    });
     return pixels;
 }
 
@@ -69,9 +71,11 @@ ElevationMap ReadSuppliedElevations(const DRAWABLE& supplied)
     constexpr int kLevelIndex = 128;
     ElevationMap map;
     std::vector<std::uint8_t> indexes(map.cells.size());
-    if (supplied.count() > 1 && ReadFramePixelIndexes(RescaleFrame(supplied[1], kMapSize).first(), indexes, kMapSize)) {
-        std::ranges::transform(indexes, map.cells.begin(),
-                               [](int index) { return static_cast<std::int8_t>(index - kLevelIndex); });
+    if (supplied.count() > 1 &&
+        ReadFramePixelIndexes(RescaleFrame(supplied[1], kMapSize).first(), indexes, kMapSize)) {
+        std::ranges::transform(indexes, map.cells.begin(), [](int index) {
+            return static_cast<std::int8_t>(index - kLevelIndex);
+        });
     }
     return map;
 }
@@ -91,14 +95,16 @@ std::optional<Palette> ReadLevelColors(ByteSpan colorEntry, ByteSpan translateEn
     constexpr std::size_t kTranslateHeader = 6;
 
     Palette levels;
-    if (colorEntry.size() < kColorHeader || translateEntry.size() < kTranslateHeader + levels.size())
+    if (colorEntry.size() < kColorHeader ||
+        translateEntry.size() < kTranslateHeader + levels.size())
         return std::nullopt;
     const int colorCount = static_cast<int>(colorEntry.size() - kColorHeader) / 3;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const int color = translateEntry[kTranslateHeader + level] - colorEntry[0];
         if (color < 0 || color >= colorCount)
             return std::nullopt;
-        const ByteSpan triple = colorEntry.subspan(kColorHeader + 3 * static_cast<std::size_t>(color));
+        const ByteSpan triple =
+            colorEntry.subspan(kColorHeader + 3 * static_cast<std::size_t>(color));
         levels[level] = Rgb15(triple[0] / 2, triple[1] / 2, triple[2] / 2);
     }
     return levels;
@@ -112,14 +118,18 @@ PlanetSurface GeneratePlanetSurface(const PLANET_DESC& world, const PLANETARY_AN
     const bool gasGiant = analysis.atmosphereDensity == kGasGiantAtmosphere;
 
     const Palette colors = supplied ? Palette{} : LoadElevationColors(world, analysis.temperature);
-    const ElevationMap topography = supplied ? ReadSuppliedElevations(supplied) : GenerateTopography(type);
-    Pixels flatMap = supplied ? ReadSuppliedMap(supplied.first()) : RenderTopography(topography, colors);
+    const ElevationMap topography =
+        supplied ? ReadSuppliedElevations(supplied) : GenerateTopography(type);
+    Pixels flatMap =
+        supplied ? ReadSuppliedMap(supplied.first()) : RenderTopography(topography, colors);
 
     DRAWABLE landerMap;
     if (!world.shielded() && !gasGiant)
-        landerMap = MakePicture(RenderTopography(EnlargeTopography(topography, type), colors), kSurfaceSize);
+        landerMap = MakePicture(RenderTopography(EnlargeTopography(topography, type), colors),
+                                kSurfaceSize);
 
-    PlanetSphere sphere(flatMap, type.terrain == Terrain::Banded ? ElevationMap() : LocalRelief(topography),
+    PlanetSphere sphere(flatMap,
+                        type.terrain == Terrain::Banded ? ElevationMap() : LocalRelief(topography),
                         {fromSun, analysis.axialTilt, ShieldOf(world)});
     if (world.shielded()) {
         for (COLOR& pixel : flatMap)

@@ -22,7 +22,8 @@ std::u32string TakeRow(std::u32string_view& text)
 {
     std::u32string row;
     while (!text.empty() && row.size() < kReportColumns) {
-        const auto length = static_cast<std::size_t>(std::ranges::find_if_not(text, UniChar_isGraph) - text.begin());
+        const auto length = static_cast<std::size_t>(
+            std::ranges::find_if_not(text, UniChar_isGraph) - text.begin());
         if (row.size() + length > kReportColumns && !row.empty())
             break;
         const std::size_t taken = std::min(length, kReportColumns);
@@ -95,8 +96,10 @@ private:
         const WORLD_INFO& info = pSolarSysState->worldInfo;
         const ContextGuard context(context_);
         const FontGuard font(info.landerFont);
-        const FontEffectGuard effect(optWhichFonts == Style::Pc ? info.landerFontEffect.first() : nullptr);
-        font_DrawText({corner(cell) + POINT{0, cell_.height}, getStringFromChar(letter)}, kLetterColor);
+        const FontEffectGuard effect(optWhichFonts == Style::Pc ? info.landerFontEffect.first()
+                                                                : nullptr);
+        font_DrawText({corner(cell) + POINT{0, cell_.height}, getStringFromChar(letter)},
+                      kLetterColor);
     }
 
     void strike(TimeCount deadline)
@@ -147,8 +150,9 @@ void DoDiscoveryReport(SOUND typingSound)
 
     FlushInput();
     Typewriter typewriter(strip, typingSound);
-    for (const ReportPage& page : PaginateReport(getUniCharFromString(info.reportTable->text(info.reportIndex)),
-                                                 getUniCharFromString(GameString(GameText::ReportMore)))) {
+    for (const ReportPage& page :
+         PaginateReport(getUniCharFromString(info.reportTable->text(info.reportIndex)),
+                        getUniCharFromString(GameString(GameText::ReportMore)))) {
         typewriter.type(page);
         if (!WaitForAnyButton(Press::New, kForever, ResetInput::No))
             break;

@@ -68,7 +68,8 @@ void DrawScannedStuff(int row, ScanType scan)
             continue;
         node.revealed = true;
         if (age < kFlashRows)
-            DrawFilledStamp({node.mapLocation(), ScanDot(node, age)}, FlashColor(kScanColors[scan].fadedFlash, age));
+            DrawFilledStamp({node.mapLocation(), ScanDot(node, age)},
+                            FlashColor(kScanColors[scan].fadedFlash, age));
         else
             DrawStamp({node.mapLocation(), ScanDot(node)});
     }
@@ -80,7 +81,8 @@ void DrawSweep(int row, ScanType scan, FRAME tinted)
     const BatchGuard batch;
     DrawPlanet();
     {
-        const ClipGuard swept(MakeRect(kMapStrip.corner(), {kMapSize.width, std::min(row + 1, kMapSize.height)}));
+        const ClipGuard swept(
+            MakeRect(kMapStrip.corner(), {kMapSize.width, std::min(row + 1, kMapSize.height)}));
         DrawStamp({{}, tinted});
     }
     DrawScannedStuff(row, scan);
@@ -244,7 +246,8 @@ private:
             menu_.item = MenuItem::DispatchLander;
             DrawMenuStateStrings(menu_);
         } else {
-            Sweep(static_cast<ScanType>(static_cast<int>(menu_.item) - static_cast<int>(MenuItem::MineralScan)));
+            Sweep(static_cast<ScanType>(static_cast<int>(menu_.item) -
+                                        static_cast<int>(MenuItem::MineralScan)));
         }
         FlushInput();
     }
@@ -253,14 +256,16 @@ private:
     bool dispatchLander()
     {
         const int cost = LandingCost(pSolarSysState->worldInfo.analysis);
-        if (!hasGround() || FuelAboard() < cost || GlobData.sis.landers == 0 || GlobData.sis.crew == 0) {
+        if (!hasGround() || FuelAboard() < cost || GlobData.sis.landers == 0 ||
+            GlobData.sis.crew == 0) {
             PlayMenuSound(MenuSound::Error);
             return true;
         }
 
         StopFlashRect();
         ClearSISRect(SIS_PANEL_MENU);
-        DrawStatusMessage(std::string(GameString(GameText::LandingFuel)) + FormatTenths((cost + 5) / 10));
+        DrawStatusMessage(std::string(GameString(GameText::LandingFuel)) +
+                          FormatTenths((cost + 5) / 10));
         InitLander();
         const bool picked = cursor_.pick();
         DrawStatusMessage();

@@ -45,7 +45,8 @@ int LightAt(POINT offset, double sunBearing)
     constexpr double kAmbient = 0.1;
     const double x = offset.x;
     const double y = offset.y;
-    const double z = std::sqrt(kRadius * kRadius - y * y) * std::sqrt(kRadius * kRadius - x * x) / kRadius;
+    const double z =
+        std::sqrt(kRadius * kRadius - y * y) * std::sqrt(kRadius * kRadius - x * x) / kRadius;
     const double facing = (x * std::cos(sunBearing) + y * std::sin(sunBearing) + z * kSunHeight) /
                           (std::hypot(x, y, z) * std::hypot(1, kSunHeight));
     const double coverage = std::clamp(kRadius + 1 - Distance(offset), 0.0, 1.0);
@@ -125,14 +126,16 @@ PlanetSphere::Sample PlanetSphere::project(POINT offset, int axialTilt)
     return sample;
 }
 
-PlanetSphere::PlanetSphere(std::span<const COLOR> flatMap, const ElevationMap& relief, SphereSetting setting)
+PlanetSphere::PlanetSphere(std::span<const COLOR> flatMap, const ElevationMap& relief,
+                           SphereSetting setting)
     : shield_(setting.shield), direction_(setting.axialTilt % 2 != 0 ? -1 : 1),
       pixels_(std::size_t{kDiameter} * kDiameter, kTransparent), globe_(CreateDiscs(kRadius, 2))
 {
     for (int y = 0; y < kMapSize.height; ++y) {
         for (int x = 0; x < kGlobeMapWidth; ++x) {
             const int cell = y * kMapSize.width + x % kMapSize.width;
-            globeMap_.push_back({flatMap[cell].r, flatMap[cell].g, flatMap[cell].b, relief.cells[cell]});
+            globeMap_.push_back(
+                {flatMap[cell].r, flatMap[cell].g, flatMap[cell].b, relief.cells[cell]});
         }
     }
 
@@ -180,7 +183,8 @@ COLOR PlanetSphere::shade(const Sample& sample, int throb) const
         return Rgb(lit(red), lit(green), lit(blue));
 
     const int glow = ((sample.light * 100 >> 16) + 120) * throb / kNoThrob;
-    return Rgb(std::min(lit(red) + glow, 255), lit(green / 4 + green / 2), lit(blue / 4 + blue / 2));
+    return Rgb(std::min(lit(red) + glow, 255), lit(green / 4 + green / 2),
+               lit(blue / 4 + blue / 2));
 }
 
 void PlanetSphere::prepareNextRotationFrame()

@@ -56,7 +56,8 @@ private:
 /// from the rest of the row. A cell that would overflow stays as it is.
 void ShearRow(Cells row, int left, int right, int delta)
 {
-    // This is the hot loop of generation. Its fixed length and byte arithmetic let it be vectorised.
+    // This is the hot loop of generation. Its fixed length and byte arithmetic let it be
+    // vectorised.
     std::array<std::int8_t, 256> cells{};
     std::array<std::int8_t, 256> changes;
     changes.fill(static_cast<std::int8_t>(-delta));
@@ -118,7 +119,8 @@ void MakeCrater(ElevationMap& map, const RECT& box, CraterProfile profile)
     const auto carve = [&](POINT edge, int rimLength) {
         const int reach = std::min(edge.x, a);
         for (int y = b - edge.y; y <= b + edge.y; y += std::max(2 * edge.y, 1))
-            CarveRow(map.rows(box.y + y, 1).subspan(box.x + a - reach, 2 * reach + 1), rimLength, profile);
+            CarveRow(map.rows(box.y + y, 1).subspan(box.x + a - reach, 2 * reach + 1), rimLength,
+                     profile);
     };
 
     const int aa = a * a;
@@ -151,7 +153,8 @@ int FeatureSize(int rarityByte, int sizeByte)
 
 RECT PlaceFeature(const Draw& draw, EXTENT size)
 {
-    return MakeRect({draw.byte(1) % (kWidth - size.width), draw.byte(0) % (kHeight - size.height)}, size);
+    return MakeRect({draw.byte(1) % (kWidth - size.width), draw.byte(0) % (kHeight - size.height)},
+                    size);
 }
 
 void AddNoise(ElevationMap& map)
