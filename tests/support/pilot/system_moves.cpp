@@ -151,6 +151,7 @@ void JumpTo(Pilot& pilot, const STAR_DESC& star, std::optional<WorldPlace> orbit
         NextActivity = ACT_SOLAR_SYSTEM | ACTF_GO_SOLAR_SYSTEM;
         GameActivity.raise(ACTF_LOAD);
     });
+    pilot.tap(kSelect); // Some menus only look for a load once an item is chosen.
     pilot.wait(2s);
     ASSERT_TRUE(IsFlyingInSystem());
     if (!orbit)
