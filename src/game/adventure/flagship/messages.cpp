@@ -23,7 +23,7 @@ constexpr int kEditMargin = 3;
 constexpr int kCursorRoom = 2;
 
 constexpr COLOR kStatusPaper = {0, 66, 0};
-constexpr COLOR kStatusInk = {0, 132, 0};
+constexpr COLOR kStatusInk = {115, 222, 115};
 constexpr COLOR kDimInk = {148, 0, 148};
 
 constexpr TimeCount kPulseStep = 63;
