@@ -1,6 +1,9 @@
 #include "assets/conversations/commander/first_meeting.h"
+#include "game/battle/allies.h"
 #include "game/state/glob_data.h"
+#include "support/pilot/conversation_moves.h"
 #include "support/pilot/script_explorer.h"
+#include "support/pilot/system_moves.h"
 
 namespace ovn {
 namespace {
@@ -10,6 +13,58 @@ using FirstMeeting = ScriptTest;
 
 constexpr Conversation kTarrow = Conversation::Commander;
 constexpr std::size_t kRadioactives = 6;
+
+TEST(Opening, ThreeCallsAtDoorstepWinItOver)
+{
+    constexpr WorldPlace kDoorstep = {2, 0};
+    Pilot pilot;
+    StartNewGame(pilot);
+    const auto callAtDoorstep = [&] {
+        // The Kalvex drone may stop the flagship on its way in.
+        while (!FlyTo(pilot, kDoorstep) && !testing::Test::HasFailure()) {
+            pilot.wait(2s);
+            TakeLeave(pilot);
+            ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+        }
+    };
+
+    callAtDoorstep();
+    GiveAnswers(pilot, {WhatBarge, WhereToLook});
+    pilot.wait(1s);
+    pilot.screenshot("talk-opening");
+    GiveAnswers(pilot, {WeWillFetchThem});
+    WaitForParting(pilot);
+    ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+
+    GlobData.sis.element_amounts[kRadioactives] = 1;
+    ASSERT_TRUE(FlyTo(pilot, {2, 1}));
+    pilot.wait(5s);
+    LeaveOrbit(pilot);
+    callAtDoorstep();
+    GiveAnswers(pilot, {HereTheyAre, IAmCaptain, WeMeanToFight, JoinUs, OffToLuna});
+    WaitForParting(pilot);
+    ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    EXPECT_TRUE(Story.radioactivesDelivered);
+
+    Story.tallyPostTaken.set();
+    Story.tallyPostAboard.set();
+    GlobData.options.computer_pilot = true;
+    AddEscorts(Race::Earthling, 6);
+    callAtDoorstep();
+    GiveAnswers(pilot, {PostWasEmpty});
+    WaitForParting(pilot);
+    const auto commanderIsBack = [] { return Dialogue::isRunning() && CommData.stem == "commander"; };
+    for (int tries = 0; tries < 600 && !pilot.waitUntil(commanderIsBack, 1s); ++tries) {
+        if (Dialogue::isRunning())
+            TakeLeave(pilot);
+        else
+            pilot.tap(kSelect); // Sends in a ship, or dismisses the report.
+    }
+    GiveAnswers(pilot, {WeLiftTheSheet, NameOpenHouse});
+    EXPECT_TRUE(pilot.waitUntil([] { return GlobData.sis.resource_units >= 2500; }, 2min));
+    pilot.wait(4s);
+    pilot.screenshot("talk-allied");
+}
 
 TEST_F(FirstMeeting, TheErrandsLeadToTheAlliance)
 {
