@@ -49,7 +49,7 @@ TEST(Opening, ThreeCallsAtDoorstepWinItOver)
     Story.tallyPostTaken.set();
     Story.tallyPostAboard.set();
     GlobData.options.computer_pilot = true;
-    AddEscorts(Race::Earthling, 6);
+    pilot.run([] { AddEscorts(Race::Earthling, 6); });
     callAtDoorstep();
     GiveAnswers(pilot, {PostWasEmpty});
     WaitForParting(pilot);
