@@ -52,12 +52,14 @@ TEST(Opening, ThreeCallsAtDoorstepWinItOver)
     pilot.run([] { AddEscorts(Race::Earthling, 6); });
     callAtDoorstep();
     GiveAnswers(pilot, {PostWasEmpty});
-    WaitForParting(pilot);
-    const auto commanderIsBack = [] { return Dialogue::isRunning() && CommData.stem == "commander"; };
-    for (int tries = 0; tries < 600 && !pilot.waitUntil(commanderIsBack, 1s); ++tries) {
-        if (Dialogue::isRunning())
+    const auto isTalking = [](std::string_view stem) {
+        return Dialogue::isRunning() && CommData.stem == stem;
+    };
+    const auto raidIsOver = [&] { return isTalking("commander") && HighlightedAnswer(); };
+    for (int tries = 0; tries < 600 && !pilot.waitUntil(raidIsOver, 1s); ++tries) {
+        if (isTalking("vidizir"))
             TakeLeave(pilot);
-        else
+        else if (!Dialogue::isRunning())
             pilot.tap(kSelect); // Sends in a ship, or dismisses the report.
     }
     GiveAnswers(pilot, {WeLiftTheSheet, NameOpenHouse});
