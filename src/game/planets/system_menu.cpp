@@ -11,28 +11,30 @@
 #include "game/shell/input_state.h"
 #include "game/shell/modal_loop.h"
 #include "game/shell/options.h"
-#include "game/shell/status_menu.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
 
 namespace ovn {
 namespace {
 
-enum class AfterItem { Close, Stay, StayAndRedraw };
+AfterItem RunFlightItem(MenuItem item)
+{
+    if (item != MenuItem::StarMap)
+        return RunShipItem(item);
+    StarMap();
+    if (!GameActivity.has(ACTF_ABORT))
+        TransitionSystemIn();
+    return AfterItem::Close;
+}
 
-AfterItem RunItem(MenuItem item)
+} // namespace
+
+AfterItem RunShipItem(MenuItem item)
 {
     const auto stay = [](bool used) { return used ? AfterItem::StayAndRedraw : AfterItem::Stay; };
     switch (item) {
-    case MenuItem::StarMap:
-        StarMap();
-        if (!GameActivity.has(ACTF_ABORT))
-            TransitionSystemIn();
-        return AfterItem::Close;
-    case MenuItem::Devices: {
-        const bool used = DevicesMenu();
-        return GameActivity.has(ACTF_GO_ENCOUNTER) ? AfterItem::Close : stay(used);
-    }
+    case MenuItem::Devices:
+        return stay(DevicesMenu());
     case MenuItem::Cargo:
         CargoMenu();
         return AfterItem::StayAndRedraw;
@@ -45,18 +47,16 @@ AfterItem RunItem(MenuItem item)
     }
 }
 
-bool DoSolarSysMenu(MENU_STATE& menu)
+bool DoSolarSysMenu(MENU_STATE& menu, AfterItem (*runItem)(MenuItem))
 {
     if (GameActivity.has(ACTF_ABORT | ACTF_LOAD) || GlobData.sis.crew == kFlagshipLost)
         return false;
-    if (DoMenuChooser(menu) || (LastActivity != ACTF_LOAD && !Pulsed(MenuControl::Select))) {
-        SleepThread(kMenuFrame);
+    if (DoMenuChooser(menu) || (LastActivity != ACTF_LOAD && !Pulsed(MenuControl::Select)))
         return true;
-    }
 
     StopFlashRect();
-    const AfterItem after = RunItem(menu.item);
-    if (after == AfterItem::Close || GameActivity.has(ACTF_ABORT))
+    const AfterItem after = runItem(menu.item);
+    if (after == AfterItem::Close || GameActivity.has(ACTF_ABORT | ACTF_GO_ENCOUNTER))
         return false;
     if (after == AfterItem::StayAndRedraw) {
         if (optWhichMenu != Style::Pc)
@@ -66,8 +66,6 @@ bool DoSolarSysMenu(MENU_STATE& menu)
     SetFlashRect(FLASH_MENU_PICTURE);
     return true;
 }
-
-} // namespace
 
 void SolarSysMenu()
 {
@@ -80,7 +78,12 @@ void SolarSysMenu()
     SetFlashRect(FLASH_MENU_PICTURE);
 
     const MenuSoundsGuard sounds(kUsualMenuSounds);
-    DoInput([&] { return DoSolarSysMenu(menu); }, ResetInput::Yes);
+    const auto pass = [&] {
+        const bool staysOpen = DoSolarSysMenu(menu, RunFlightItem);
+        SleepThread(kMenuFrame);
+        return staysOpen;
+    };
+    DoInput(pass, ResetInput::Yes);
     StopFlashRect();
     DrawMenuStateStrings({StatusMenu::Flight, MenuItem::Navigate}, Highlight::No);
 }

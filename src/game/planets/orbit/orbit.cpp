@@ -1,17 +1,13 @@
 #include "game/planets/orbit.h"
 
-#include "game/adventure/flagship/cargo.h"
 #include "game/adventure/flagship/flash_rect.h"
-#include "game/adventure/flagship/roster.h"
-#include "game/adventure/menus/devices.h"
-#include "game/adventure/menus/game_menu.h"
 #include "game/adventure/star_map/star_map.h"
 #include "game/planets/lander/lander_data.h"
 #include "game/planets/orbit/orbit_view.h"
 #include "game/planets/orbit/scan.h"
+#include "game/planets/system_menu.h"
 #include "game/shell/kernel.h"
 #include "game/shell/modal_loop.h"
-#include "game/shell/options.h"
 #include "game/shell/sounds.h"
 #include "game/shell/status_menu.h"
 #include "game/state/glob_data.h"
@@ -19,58 +15,24 @@
 namespace ovn {
 namespace {
 
-enum class Outcome { Done, NothingToShow, LeaveOrbit };
-
-Outcome ShowStarMap()
+AfterItem ShowStarMap()
 {
     const InputCallbackGuard stillSphere(nullptr);
     RepairSISBorder();
     if (StarMap() || GameActivity.has(ACTF_ABORT))
-        return Outcome::LeaveOrbit;
+        return AfterItem::Close;
     DrawOrbitalDisplay();
-    return Outcome::Done;
+    return AfterItem::StayAndRedraw;
 }
 
-Outcome Choose(MenuItem item)
+AfterItem RunOrbitItem(MenuItem item)
 {
-    switch (item) {
-    case MenuItem::Scan:
-        ScanSystem();
-        return Outcome::Done;
-    case MenuItem::StarMap:
+    if (item == MenuItem::StarMap)
         return ShowStarMap();
-    case MenuItem::Devices:
-        return DevicesMenu() ? Outcome::Done : Outcome::NothingToShow;
-    case MenuItem::Cargo:
-        CargoMenu();
-        return Outcome::Done;
-    case MenuItem::Roster:
-        return RosterMenu() ? Outcome::Done : Outcome::NothingToShow;
-    case MenuItem::GameMenu:
-        return GameOptions() ? Outcome::Done : Outcome::LeaveOrbit;
-    default:
-        return Outcome::LeaveOrbit;
-    }
-}
-
-bool DoPlanetOrbit(MENU_STATE& menu)
-{
-    if (GameActivity.has(ACTF_ABORT | ACTF_LOAD) || GlobData.sis.crew == kFlagshipLost)
-        return false;
-    if (DoMenuChooser(menu) || !Pulsed(MenuControl::Select))
-        return true;
-
-    StopFlashRect();
-    const Outcome outcome = Choose(menu.item);
-    if (outcome == Outcome::LeaveOrbit || GameActivity.has(ACTF_ABORT | ACTF_GO_ENCOUNTER))
-        return false;
-    if (outcome == Outcome::Done) {
-        if (optWhichMenu != Style::Pc)
-            menu.item = MenuItem::Navigate;
-        DrawMenuStateStrings(menu);
-    }
-    SetFlashRect(FLASH_MENU_PICTURE);
-    return true;
+    if (item != MenuItem::Scan)
+        return RunShipItem(item);
+    ScanSystem();
+    return AfterItem::StayAndRedraw;
 }
 
 } // namespace
@@ -129,7 +91,7 @@ void PlanetOrbitMenu()
     {
         const MenuSoundsGuard sounds(kUsualMenuSounds);
         const InputCallbackGuard turningSphere(RotatePlanetSphereWhenDue);
-        DoInput([&] { return DoPlanetOrbit(menu); }, ResetInput::Yes);
+        DoInput([&] { return DoSolarSysMenu(menu, RunOrbitItem); }, ResetInput::Yes);
     }
     StopFlashRect();
     DrawMenuStateStrings({StatusMenu::Flight, MenuItem::Navigate}, Highlight::No);
