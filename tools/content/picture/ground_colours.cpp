@@ -34,6 +34,13 @@ const std::map<std::string, Pattern> kPatterns = {
     {"bands", [](double h) { return 0.18 + 0.6 * Ridges(h - 0.08, 1) + 0.2 * Ridges(h, 7); }},
 };
 
+/// To six bits. Dark shades are lifted, since the sphere's lighting dims them again.
+std::uint8_t StoredChannel(int channel)
+{
+    constexpr double kGamma = 0.8;
+    return static_cast<std::uint8_t>(std::lround(63 * std::pow(channel / 255.0, kGamma)));
+}
+
 /// Frost lies on the light shades of a cold world, and the dark ones of a hot world are scorched.
 std::vector<std::string> ColourEntries(const std::vector<COLOR>& stops)
 {
@@ -44,7 +51,7 @@ std::vector<std::string> ColourEntries(const std::vector<COLOR>& stops)
     ByteWriter hot;
     const auto add = [](ByteWriter& entry, COLOR colour) {
         for (const int channel : {colour.r, colour.g, colour.b})
-            entry.u8(static_cast<std::uint8_t>(channel / 4));
+            entry.u8(StoredChannel(channel));
     };
     for (ByteWriter* entry : {&cold, &temperate, &hot}) {
         entry->u8(0);
