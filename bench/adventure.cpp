@@ -1,4 +1,4 @@
-// A frame of hyperspace flight, and the whole star map, with the game's own pictures.
+// Hyperspace flight, the whole star map and an orbited world, with the game's own pictures.
 
 #include "game/adventure/calendar/game_clock.h"
 #include "game/adventure/game_structures.h"
@@ -6,6 +6,7 @@
 #include "game/adventure/star_map/chart.h"
 #include "game/battle/battle.h"
 #include "game/battle/master_list.h"
+#include "game/planets/orbit/planet_surface.h"
 #include "game/state/glob_data.h"
 #include "libs/graphics/backend/display.h"
 #include "libs/graphics/draw_queue.h"
@@ -82,6 +83,34 @@ void star_map_redraw(benchmark::State& state)
     });
 }
 BENCHMARK(star_map_redraw);
+
+/// A type with as many faults as any, and craters and noise too.
+PlanetSurface BuildWorld()
+{
+    return GeneratePlanetSurface({.seed = 77, .type = PlanetType("chondrite")}, {.axialTilt = 18},
+                                 {300, 200});
+}
+
+void world_build(benchmark::State& state)
+{
+    InAdventure([&] {
+        for ([[maybe_unused]] auto pass : state) {
+            benchmark::DoNotOptimize(BuildWorld());
+            ZEB_FlushGraphics();
+        }
+    });
+}
+BENCHMARK(world_build)->Iterations(50);
+
+void sphere_frame(benchmark::State& state)
+{
+    InAdventure([&] {
+        PlanetSurface world = BuildWorld();
+        for ([[maybe_unused]] auto pass : state)
+            world.sphere.prepareNextRotationFrame();
+    });
+}
+BENCHMARK(sphere_frame)->Iterations(kFrames);
 
 } // namespace
 } // namespace ovn

@@ -175,7 +175,35 @@ TEST_F(Lander, FindsTheMoonBaseAndReportsIt)
     EXPECT_TRUE(pilot.waitUntil([] { return !planetSideDesc; }, 5s));
 }
 
-TEST_F(Lander, EveryTypeOfWorldLooksItsOwnAndTheSameAfterATurnAndOnASecondVisit)
+TEST_F(Lander, LosesEightCrewToRadivoAndBreaksOffTheOrbitToMeetHim)
+{
+    orbit(SpecialSystem::Vuz, {kPluto});
+    const int crew = GlobData.sis.crew;
+    ScanWorld(pilot);
+    ASSERT_TRUE(Land(pilot, FindNode(kEnergyScan, 0)->location));
+    EXPECT_FALSE(Collect(pilot, kEnergyScan, 0));
+    TakeOff(pilot);
+    EXPECT_EQ(GlobData.sis.crew, crew - 8);
+    EXPECT_TRUE(Story.radivoStage >= RadivoStage::Found);
+    // His node is refused, so it only goes when the orbit is broken off for the encounter.
+    EXPECT_TRUE(pilot.waitUntil([] { return !CurrentOrbit || !FindNode(kEnergyScan, 0); }));
+}
+
+TEST_F(Lander, MinesAHomePlanetByTheKeysAloneAndTheFlagshipFliesOn)
+{
+    ASSERT_TRUE(FlyTo(pilot, {kMars}));
+    pilot.wait(4s);
+    ScanWorld(pilot);
+    ASSERT_TRUE(Land(pilot, FindNode(kMineralScan, 0)->location));
+    ASSERT_TRUE(Collect(pilot, kMineralScan, 0));
+    TakeOff(pilot);
+    pilot.tap(kCancel);
+    LeaveOrbit(pilot);
+    EXPECT_TRUE(FlyOutOfSystem(pilot));
+    EXPECT_GT(GlobData.sis.element_mass, 0);
+}
+
+TEST_F(Lander, SlowEveryTypeOfWorldIsDistinctTurnsFullCircleAndRepeats)
 {
     const auto look = [](const PlanetSphere& sphere) {
         constexpr EXTENT kSize = {PlanetSphere::kDiameter, PlanetSphere::kDiameter};

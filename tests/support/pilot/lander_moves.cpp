@@ -85,7 +85,10 @@ void TakeOff(Pilot& pilot)
 {
     if (IsDriving())
         pilot.tap(FlightKey{FlightControl::Special});
-    ASSERT_TRUE(pilot.waitUntil([] { return !planetSideDesc; }));
+    const auto isBack = [] { return !planetSideDesc; };
+    for (int page = 0; page < 20 && !pilot.waitUntil(isBack, 5s); ++page)
+        pilot.tap(kDown);
+    ASSERT_TRUE(isBack());
     pilot.wait(200ms);
 }
 

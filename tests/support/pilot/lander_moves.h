@@ -21,7 +21,7 @@ const SurfaceNode* FindNode(ScanType scan, int number);
 /// landing ends or the time is up; a report that opens on the way is read to its end.
 [[nodiscard]] bool Collect(Pilot& pilot, ScanType scan, int number, Pilot::Duration limit = 60s);
 
-/// Returns to the scan menu, if the lander is not on its way there already.
+/// Ends the landing, if it is not ending already, and reads any report that holds that up.
 void TakeOff(Pilot& pilot);
 
 } // namespace ovn

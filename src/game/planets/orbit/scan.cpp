@@ -166,7 +166,10 @@ private:
         const ContextGuard context(ScanContext());
         const BatchGuard batch;
         RedrawSurfaceScan();
-        DrawFilledStamp({location / kSurfaceScale, LandingMarker()}, Rgb15(grey, grey, grey));
+        const POINT at = location / kSurfaceScale;
+        // The shadow keeps it visible on ground of its own shade.
+        DrawFilledStamp({at + POINT{1, 1}, LandingMarker()}, grey < kShades ? kWhite : kBlack);
+        DrawFilledStamp({at, LandingMarker()}, Rgb15(grey, grey, grey));
     }
 
     TimeCount restingSince_ = 0;
