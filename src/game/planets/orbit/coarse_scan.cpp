@@ -10,8 +10,8 @@
 namespace ovn {
 namespace {
 
-constexpr COLOR kLabelColor = {0, 0, 173};
-constexpr COLOR kValueColor = {123, 0, 206};
+constexpr COLOR kLabelColor = {99, 132, 255};
+constexpr COLOR kValueColor = {206, 140, 255};
 
 /// Two decimals below ten, and one from there on.
 std::string FormatHundredths(int value)
