@@ -13,6 +13,8 @@ namespace ovn {
 
 /// The story fields that hold the first day on which more will be given.
 struct MonthlyGift {
+    static constexpr int kDaysInEveryMonth = 28;
+
     StoryField<> month; ///< 0 before the first gift.
     StoryField<> day;
     StoryField<> year; ///< Since the game's first.
@@ -27,11 +29,19 @@ struct MonthlyGift {
 
     void recordGiven() const
     {
-        constexpr int kDaysInEveryMonth = 28;
         const GameDate today = GlobData.clock.date;
         month.set(today.month % kMonthsInYear + 1);
         day.set(std::min<int>(today.day, kDaysInEveryMonth));
         year.set(today.year - kFirstDate.year + (month == 1));
+    }
+
+    /// For an ally who makes the player wait twelve months.
+    void recordGivenForYear() const
+    {
+        const GameDate today = GlobData.clock.date;
+        month.set(today.month);
+        day.set(std::min<int>(today.day, kDaysInEveryMonth));
+        year.set(today.year - kFirstDate.year + 1);
     }
 };
 
