@@ -1,0 +1,58 @@
+// The Vidizir and the Doved.
+
+#include "assets/conversations/doved/dialogue.h"
+#include "assets/conversations/vidizir/dialogue.h"
+#include "game/state/glob_data.h"
+#include "support/pilot/script_explorer.h"
+
+namespace ovn {
+namespace {
+
+using RetainerScripts = ScriptTest;
+
+TEST_F(RetainerScripts, TheVidizirFightEveryoneButUpstairsWhoCanSendThemToWar)
+{
+    using enum vidizir::Phrase;
+    for (const int place : {0, kMetAtSite, kMetAtHome}) {
+        EncounterFlags.set(place);
+        EXPECT_FALSE(explore(Conversation::Vidizir).canEndInPeace) << place;
+    }
+    EncounterFlags.set(kMetByHailerAtHome);
+    EXPECT_FALSE(explore(Conversation::Vidizir).canEndInBattle);
+
+    hail(Conversation::Vidizir);
+    answer(OrderWar);
+    EXPECT_FALSE(offers(OrderWar));
+    answer(RingOff);
+    EXPECT_GT(FindFleet(Race::Vidizir)->days_left, 0);
+    EncounterFlags.set(0);
+    EXPECT_EQ(hail(Conversation::Vidizir), Phrases({Marching}));
+    EXPECT_FALSE(Story.battleFollows);
+}
+
+TEST_F(RetainerScripts, TheDovedRewardTheirLiberatorOnceAndThenAttack)
+{
+    using enum doved::Phrase;
+    EncounterFlags.set(kMetAtHome);
+    EXPECT_FALSE(explore(Conversation::Doved).canEndInPeace);
+    Story.dovedCompelled.set();
+    for (const bool known : {true, false}) {
+        Story.dovedMetWhileFree.set(known);
+        EXPECT_TRUE(explore(Conversation::Doved).canEndInPeace);
+    }
+
+    Story.dovedCompelled.clear();
+    Story.pollyTaken.set();
+    const auto escorts = GlobData.escort_q.size();
+    hail(Conversation::Doved);
+    answer(AskForPayment);
+    EXPECT_FALSE(offers(AskForData));
+    answer(TakeLeave);
+    EXPECT_EQ(GlobData.sis.bio_mass, 500);
+    EXPECT_EQ(GlobData.escort_q.size(), escorts + 4);
+    EXPECT_TRUE(Story.battleFollows);
+    EXPECT_EQ(hail(Conversation::Doved), Phrases({Honouring1}));
+}
+
+} // namespace
+} // namespace ovn
