@@ -43,13 +43,13 @@ TEST_F(RetainerScripts, TheDovedRewardTheirLiberatorOnceAndThenAttack)
 
     Story.dovedCompelled.clear();
     Story.pollyTaken.set();
-    const auto escorts = GlobData.escort_q.size();
+    const auto escorts = CountLinks(GlobData.escort_q);
     hail(Conversation::Doved);
     answer(AskForPayment);
     EXPECT_FALSE(offers(AskForData));
     answer(TakeLeave);
     EXPECT_EQ(GlobData.sis.bio_mass, 500);
-    EXPECT_EQ(GlobData.escort_q.size(), escorts + 4);
+    EXPECT_EQ(CountLinks(GlobData.escort_q), escorts + 4);
     EXPECT_TRUE(Story.battleFollows);
     EXPECT_EQ(hail(Conversation::Doved), Phrases({Honouring1}));
 }
