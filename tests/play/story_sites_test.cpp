@@ -211,6 +211,7 @@ TEST_F(StorySites, TheKeyCuttersHaveOnlyACardInTheWindow)
 
 TEST_F(StorySites, TheTenRainbowWorldsAreRecordedApart)
 {
+    wipeOutEveryRace(); // No patrol may interrupt.
     int found = 0;
     for (const STAR_DESC& star : HyperspaceStars()) {
         if (star.index != RainbowWorld)
@@ -243,6 +244,7 @@ TEST_F(StorySites, ARaceIsAtHomeUntilItIsGone)
                  {ZiviziHome, Race::Zivizi},
                  {ZuzHome, Race::Zuz}};
     Story.pollyTaken.set();
+    Story.dovedShipsGiven.set();
     for (const auto& home : homes) {
         SCOPED_TRACE(static_cast<int>(home.race));
         ASSERT_NO_FATAL_FAILURE(beReceivedAt(home.system, home.place));
