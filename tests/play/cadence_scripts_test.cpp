@@ -21,7 +21,8 @@ TEST_F(CadenceScripts, TheEggshellLeadsToTheVaultTheLureAndAnAlliance)
 
     EXPECT_FALSE(explore(Conversation::Roruze).canEndInBattle);
     hail(Conversation::Roruze);
-    answer({IAm, AskToJoin, AskAboutHome, AskAboutCadence, AskAboutConcert, HintAtTruth, TellTruth});
+    answer(
+        {IAm, AskToJoin, AskAboutHome, AskAboutCadence, AskAboutConcert, HintAtTruth, TellTruth});
     EXPECT_FALSE(offers(ShowEggshell));
     answer(Leave);
 

@@ -244,7 +244,10 @@ TEST_F(StorySites, ARaceIsAtHomeUntilItIsGone)
                  {ZiviziHome, Race::Zivizi},
                  {ZuzHome, Race::Zuz}};
     Story.pollyTaken.set();
+    // Foes wait at the choice of talk or battle, from which the next jump can leave.
     Story.dovedShipsGiven.set();
+    Story.verozHostile.set();
+    Story.razurHostile.set();
     for (const auto& home : homes) {
         SCOPED_TRACE(static_cast<int>(home.race));
         ASSERT_NO_FATAL_FAILURE(beReceivedAt(home.system, home.place));

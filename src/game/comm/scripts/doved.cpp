@@ -19,8 +19,11 @@ constexpr int kAllJokesSprung = 2;
 void CombatIsInevitable(Phrase answer)
 {
     Story.battleFollows.set();
-    Reply(answer, {{AskForPeace, PeaceReply}, {AskForRealPeace, RealPeaceReply},
-                   {AskForJoke, JokeReply}, {Leave, LeaveReply}, {Threaten, ThreatReply},
+    Reply(answer, {{AskForPeace, PeaceReply},
+                   {AskForRealPeace, RealPeaceReply},
+                   {AskForJoke, JokeReply},
+                   {Leave, LeaveReply},
+                   {Threaten, ThreatReply},
                    {Insist, InsistReply}});
     if (answer == AskForPeace)
         Story.dovedFirstJokeSprung.set();
@@ -50,7 +53,8 @@ void NameTheVoice()
 /// For a captain who knew them before.
 void Zombies(Phrase answer)
 {
-    ReplyOnce(answer, {{AskForFlower, FlowerReply}, {AskWhatChanged, NothingHappened},
+    ReplyOnce(answer, {{AskForFlower, FlowerReply},
+                       {AskWhatChanged, NothingHappened},
                        {AskAboutCage, CageReply}});
     if (IsEnabled(AskWhatChanged)) {
         OfferEach({AskForFlower, AskWhatChanged}, Zombies);
@@ -78,16 +82,19 @@ void UnknownZombies(Phrase answer)
     ReplyOnce(answer, {{AskForFriendship, FriendshipReply}});
     if (ReplyOnce(answer, {{IAm, IntroductionReply}, {AskIfWell, WellReply}}))
         leading = 1;
-    else if (ReplyOnce(answer, {{AskAboutTrade, TradeReply}, {AskAboutToys, ToysReply}, {AskAboutSeed, SeedReply}}))
+    else if (ReplyOnce(answer, {{AskAboutTrade, TradeReply},
+                                {AskAboutToys, ToysReply},
+                                {AskAboutSeed, SeedReply}}))
         leading = 2;
     else if (ReplyOnce(answer, {{AskWhatIsWrong, NothingHappened}}))
         leading = 3;
 
-    OfferTopics({FirstEnabled({AskForFriendship, Insist}),
-                 FirstEnabled({Compose(IAm, CaptainName(), IAmOf, FlagshipName(), IAmEnd), AskIfWell}),
-                 FirstEnabled({AskAboutTrade, AskAboutToys, AskAboutSeed}),
-                 FirstEnabled({AskWhatIsWrong, AccuseStranger})},
-                leading, UnknownZombies);
+    OfferTopics(
+        {FirstEnabled({AskForFriendship, Insist}),
+         FirstEnabled({Compose(IAm, CaptainName(), IAmOf, FlagshipName(), IAmEnd), AskIfWell}),
+         FirstEnabled({AskAboutTrade, AskAboutToys, AskAboutSeed}),
+         FirstEnabled({AskWhatIsWrong, AccuseStranger})},
+        leading, UnknownZombies);
     Offer(LeaveStranger, [] { PartInPeace(LeaveStrangerReply); });
 }
 
@@ -125,8 +132,10 @@ void DovedReward(Phrase answer)
         Disable(AskForData);
         Disable(AskForPayment);
     }
-    ReplyOnce(answer, {{AskHowItBegan, HowItBeganReply}, {AskForSecrets, SecretsReply},
-                       {AskWhoTheyAre, WhoTheyAreReply}, {AskAboutLaughing, LaughingReply},
+    ReplyOnce(answer, {{AskHowItBegan, HowItBeganReply},
+                       {AskForSecrets, SecretsReply},
+                       {AskWhoTheyAre, WhoTheyAreReply},
+                       {AskAboutLaughing, LaughingReply},
                        {AskForAlliance, AllianceReply}});
 
     if (!Story.dovedMetWhileFree)
@@ -176,26 +185,27 @@ COMM_DESC init_doved_comm()
         .intro_func = Intro,
         .post_enc_func = post_doved_enc,
         .stem = "doved",
-        .ambient = {
-            // Five toy soldiers hop...
-            {5, 3, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(5)},
-            {8, 3, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(6)},
-            {11, 2, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(7)},
-            {13, 2, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(8)},
-            {15, 2, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(9)},
-            // ...or totter.
-            {17, 3, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(0)},
-            {20, 3, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(1)},
-            {23, 2, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(2)},
-            {25, 2, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(3)},
-            {27, 2, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(4)},
-            {29, 3, ANIM_PINGPONG, {84, 0}, {840, 2520}}, // The speaker blinks.
-            {32, 3, ANIM_PINGPONG, {84, 0}, {840, 2520}}, // The flower squirts.
-            {35, 5, ANIM_PINGPONG, {84, 0}, {840, 2520}}, // A colleague nods.
-            {40, 6, ANIM_PINGPONG, {84, 0}, {84, 0}},     // The rocking horse.
-            {46, 2, ANIM_CYCLE, {168, 0}, {840, 2520}, WaitsFor(15)}, // The top leans left,
-            {48, 2, ANIM_CYCLE, {168, 0}, {840, 2520}, WaitsFor(14)}, // and right.
-        },
+        .ambient =
+            {
+                // Five toy soldiers hop...
+                {5, 3, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(5)},
+                {8, 3, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(6)},
+                {11, 2, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(7)},
+                {13, 2, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(8)},
+                {15, 2, ANIM_PINGPONG, {42, 0}, {840, 2520}, WaitsFor(9)},
+                // ...or totter.
+                {17, 3, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(0)},
+                {20, 3, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(1)},
+                {23, 2, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(2)},
+                {25, 2, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(3)},
+                {27, 2, ANIM_CYCLE, {98, 0}, {2520, 2520}, WaitsFor(4)},
+                {29, 3, ANIM_PINGPONG, {84, 0}, {840, 2520}},             // The speaker blinks.
+                {32, 3, ANIM_PINGPONG, {84, 0}, {840, 2520}},             // The flower squirts.
+                {35, 5, ANIM_PINGPONG, {84, 0}, {840, 2520}},             // A colleague nods.
+                {40, 6, ANIM_PINGPONG, {84, 0}, {84, 0}},                 // The rocking horse.
+                {46, 2, ANIM_CYCLE, {168, 0}, {840, 2520}, WaitsFor(15)}, // The top leans left,
+                {48, 2, ANIM_CYCLE, {168, 0}, {840, 2520}, WaitsFor(14)}, // and right.
+            },
         .talk = {1, 4, 0, {56, 0}, {70, 0}},
     };
 }

@@ -1,5 +1,5 @@
-// Maestra Sele of the Roruze. Shown what burst her world, she sends the captain to the vault for her
-// ships, then to lure the Vudad into an ambush, and after it she is an ally.
+// Maestra Sele of the Roruze. Shown what burst her world, she sends the captain to the vault for
+// her ships, then to lure the Vudad into an ambush, and after it she is an ally.
 
 #include "assets/conversations/roruze/dialogue.h"
 #include "game/battle/allies.h"
@@ -30,8 +30,12 @@ void RaiseLamps(Phrase answer)
 
 void Dance(Phrase answer)
 {
-    ReplyOnce(answer, {{Lead, LeadReply}, {Follow, FollowReply}, {Ready, ReadyReply},
-                       {NoticeHum, HumReply}, {Apologise, ApologyReply}, {AskForMore, MoreReply}});
+    ReplyOnce(answer, {{Lead, LeadReply},
+                       {Follow, FollowReply},
+                       {Ready, ReadyReply},
+                       {NoticeHum, HumReply},
+                       {Apologise, ApologyReply},
+                       {AskForMore, MoreReply}});
     if (!OfferEach({NoticeHum, Apologise, AskForMore}, Dance))
         Offer(EndDance, RaiseLamps);
 }
@@ -82,7 +86,9 @@ void RoruzeVault(Phrase answer)
 
 void RoruzeShuttle(Phrase answer)
 {
-    ReplyOnce(answer, {{AskAboutShips, ShipsReply}, {AskAboutPlan, PlanReply}, {AskAboutKalvex, KalvexReply}});
+    ReplyOnce(
+        answer,
+        {{AskAboutShips, ShipsReply}, {AskAboutPlan, PlanReply}, {AskAboutKalvex, KalvexReply}});
     if (ReplyOnce(answer, {{AskForWayIn, WayInReply}, {TellOfVault, VaultSeenReply}})) {
         Say(GiveTicket);
         Story.vaultTicketAboard.set();
@@ -117,7 +123,9 @@ void NormalRoruze(Phrase answer)
         return;
     }
 
-    ReplyOnce(answer, {{AskToJoin, JoinReply}, {AskForHelp, HelpReply}, {HintAtTruth, HintReply},
+    ReplyOnce(answer, {{AskToJoin, JoinReply},
+                       {AskForHelp, HelpReply},
+                       {HintAtTruth, HintReply},
                        {ShowEggshell, EggshellReply}});
     if (Reply(answer, {{TellTruth, TruthReply}}))
         Story.cadenceStage.set(CadenceStage::RoruzeTold);
@@ -128,7 +136,8 @@ void NormalRoruze(Phrase answer)
 
     // A chain of questions stays at the top until it has run out.
     int leading = 0;
-    const auto chain = [&](int slot, StoryField<> step, std::initializer_list<Exchange> exchanges) -> Answer {
+    const auto chain = [&](int slot, StoryField<> step,
+                           std::initializer_list<Exchange> exchanges) -> Answer {
         if (Reply(answer, exchanges))
             step.set(step.get() + 1);
         if (step.get() >= std::ssize(exchanges))
@@ -137,11 +146,15 @@ void NormalRoruze(Phrase answer)
             leading = slot;
         return exchanges.begin()[step.get()].answer;
     };
-    const Answer band = chain(1, Story.roruzeFirstTopic,
-        {{AskAboutBand, BandReply}, {AskAboutBody, BodyReply}, {AskAboutWar, WarReply}});
+    const Answer band =
+        chain(1, Story.roruzeFirstTopic,
+              {{AskAboutBand, BandReply}, {AskAboutBody, BodyReply}, {AskAboutWar, WarReply}});
     const Answer home = chain(2, Story.roruzeCadenceTopic,
-        {{AskAboutHome, HomeReply}, {AskAboutCadence, CadenceReply}, {AskAboutConcert, ConcertReply}});
-    const Answer herself = chain(3, Story.roruzeThirdTopic,
+                              {{AskAboutHome, HomeReply},
+                               {AskAboutCadence, CadenceReply},
+                               {AskAboutConcert, ConcertReply}});
+    const Answer herself = chain(
+        3, Story.roruzeThirdTopic,
         {{AskAboutSele, SeleReply}, {AskIfLonely, LonelyReply}, {AskIfSheDances, DancesReply}});
 
     OfferTopics({TruthTopic(), band, home, herself}, leading, NormalRoruze);
@@ -154,8 +167,10 @@ void InitialRoruze(Phrase answer)
         Disable(AskIfWatched);
         Disable(AskIfPrisoners);
     } else {
-        Reply(answer, {{OfferFriendship, FriendshipReply}, {Bluster, BlusterReply},
-                       {IAm, IntroductionReply}, {Compliment, ComplimentReply}});
+        Reply(answer, {{OfferFriendship, FriendshipReply},
+                       {Bluster, BlusterReply},
+                       {IAm, IntroductionReply},
+                       {Compliment, ComplimentReply}});
         if (answer == IAm && SpeechIsMuted())
             Say(CaptainName(), NameScans, FlagshipName(), NameScansEnd);
         Say(Situation);
@@ -189,7 +204,9 @@ void Intro()
         const bool strangers = Story.roruzeVisits == 0;
         SayNext(Story.roruzeVisits, {FirstMeeting, Return1, Return2, Return3});
         if (strangers)
-            OfferEach({OfferFriendship, Bluster, Compose(IAm, CaptainName(), IAmOf, FlagshipName(), IAmEnd), Compliment}, InitialRoruze);
+            OfferEach({OfferFriendship, Bluster,
+                       Compose(IAm, CaptainName(), IAmOf, FlagshipName(), IAmEnd), Compliment},
+                      InitialRoruze);
         else
             NormalRoruze({});
     }
@@ -208,18 +225,35 @@ COMM_DESC init_roruze_comm()
     return {
         .intro_func = Intro,
         .stem = "roruze",
-        .ambient = {
-            // Eight candles.
-            Flicker(5, 2), Flicker(7, 2), Flicker(9, 2), Flicker(11, 2), Flicker(13, 2),
-            Flicker(15, 2, WaitsFor(12)), Flicker(17, 2), Flicker(19, 2, WaitsFor(13)),
-            Flicker(21, 6), // A star in the window.
-            {27, 4, ANIM_PINGPONG, {56, 56}, {8400, 2520}, WaitsFor(14)}, // Her antennae.
-            {31, 6, ANIM_CYCLE, {56, 56}, {840, 2520}}, // The metronome.
-            {37, 4, ANIM_RANDOM, {56, 56}, {56, 56}}, // Light on the floor.
-            {41, 3, ANIM_PINGPONG, {84, 56}, {8400, 2520}, WaitsFor(5)}, // Her baton.
-            {44, 4, ANIM_PINGPONG | ANIM_HALT_FOR_TALK, {140, 0}, {2520, 840}, WaitsFor(7, 14)}, // A blink.
-            {48, 3, ANIM_PINGPONG | ANIM_HALT_FOR_TALK, {112, 56}, {8400, 840}, WaitsFor(9, 13)}, // A smile.
-        },
+        .ambient =
+            {
+                // Eight candles.
+                Flicker(5, 2),
+                Flicker(7, 2),
+                Flicker(9, 2),
+                Flicker(11, 2),
+                Flicker(13, 2),
+                Flicker(15, 2, WaitsFor(12)),
+                Flicker(17, 2),
+                Flicker(19, 2, WaitsFor(13)),
+                Flicker(21, 6), // A star in the window.
+                {27, 4, ANIM_PINGPONG, {56, 56}, {8400, 2520}, WaitsFor(14)}, // Her antennae.
+                {31, 6, ANIM_CYCLE, {56, 56}, {840, 2520}},                   // The metronome.
+                {37, 4, ANIM_RANDOM, {56, 56}, {56, 56}},                     // Light on the floor.
+                {41, 3, ANIM_PINGPONG, {84, 56}, {8400, 2520}, WaitsFor(5)},  // Her baton.
+                {44,
+                 4,
+                 ANIM_PINGPONG | ANIM_HALT_FOR_TALK,
+                 {140, 0},
+                 {2520, 840},
+                 WaitsFor(7, 14)}, // A blink.
+                {48,
+                 3,
+                 ANIM_PINGPONG | ANIM_HALT_FOR_TALK,
+                 {112, 56},
+                 {8400, 840},
+                 WaitsFor(9, 13)}, // A smile.
+            },
         .talk = {1, 4, 0, {56, 0}, {70, 0}},
     };
 }

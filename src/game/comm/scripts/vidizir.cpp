@@ -17,13 +17,20 @@ constexpr int kLastSpaceTopic = 3;
 void CombatIsInevitable(Phrase answer)
 {
     Story.battleFollows.set();
-    Reply(answer, {{RaidWho, RaidWhoReply}, {RaidPassing, RaidPassingReply},
-                   {RaidTell, RaidTellReply}, {RaidDamage, RaidDamageReply},
-                   {BlockadePass, BlockadePassReply}, {BlockadeFight, BlockadeFightReply},
-                   {HomeThreat, HomeThreatReply}, {HomePeace, HomePeaceReply},
-                   {HomeLeave, HomeLeaveReply}, {Pity, PityReply},
-                   {SpaceThreat, SpaceThreatReply}, {SpacePeace, SpacePeaceReply},
-                   {SpaceThanks, SpaceThanksReply}, {SpaceLeave, SpaceLeaveReply}});
+    Reply(answer, {{RaidWho, RaidWhoReply},
+                   {RaidPassing, RaidPassingReply},
+                   {RaidTell, RaidTellReply},
+                   {RaidDamage, RaidDamageReply},
+                   {BlockadePass, BlockadePassReply},
+                   {BlockadeFight, BlockadeFightReply},
+                   {HomeThreat, HomeThreatReply},
+                   {HomePeace, HomePeaceReply},
+                   {HomeLeave, HomeLeaveReply},
+                   {Pity, PityReply},
+                   {SpaceThreat, SpaceThreatReply},
+                   {SpacePeace, SpacePeaceReply},
+                   {SpaceThanks, SpaceThanksReply},
+                   {SpaceLeave, SpaceLeaveReply}});
     if (answer == BlockadePass)
         Offer(BlockadeFight, CombatIsInevitable);
 }
@@ -35,8 +42,11 @@ void VidizirHome(Phrase answer);
 void VidizirInfo(Phrase answer)
 {
     Reply(answer, {{AskAboutSweeps, AboutSweepsReply}});
-    ReplyOnce(answer, {{AskWork, WorkReply}, {AskEyes, EyesReply}, {AskDared, DaredReply},
-                       {AskNeighbours, NeighboursReply}, {AskPay, PayReply}});
+    ReplyOnce(answer, {{AskWork, WorkReply},
+                       {AskEyes, EyesReply},
+                       {AskDared, DaredReply},
+                       {AskNeighbours, NeighboursReply},
+                       {AskPay, PayReply}});
     OfferEach({AskWork, AskEyes, AskDared, AskNeighbours}, VidizirInfo);
     if (!Offer(AskPay, VidizirInfo))
         Offer(Pity, CombatIsInevitable);
@@ -46,9 +56,12 @@ void VidizirInfo(Phrase answer)
 void VidizirGods(Phrase answer)
 {
     Reply(answer, {{AskAboutTubes, TubesReply}});
-    ReplyOnce(answer, {{WhoIsUpstairs, WhoIsUpstairsReply}, {HowItSpeaks, HowItSpeaksReply},
-                       {HowYouKnow, HowYouKnowReply}, {WouldYouObey, WouldYouObeyReply}});
-    if (!OfferEach({WhoIsUpstairs, HowItSpeaks, FirstEnabled({HowYouKnow, WouldYouObey})}, VidizirGods))
+    ReplyOnce(answer, {{WhoIsUpstairs, WhoIsUpstairsReply},
+                       {HowItSpeaks, HowItSpeaksReply},
+                       {HowYouKnow, HowYouKnowReply},
+                       {WouldYouObey, WouldYouObeyReply}});
+    if (!OfferEach({WhoIsUpstairs, HowItSpeaks, FirstEnabled({HowYouKnow, WouldYouObey})},
+                   VidizirGods))
         Disable(AskAboutTubes);
     Offer(DropUpstairs, VidizirHome);
 }
@@ -69,8 +82,9 @@ void GodsSpeak(Phrase answer);
 void GodsOrder(Phrase answer)
 {
     Reply(answer, {{GiveOrders, AwaitingOrders}});
-    ReplyOnce(answer, {{Wash, WashReply}, {Sing, SingReply}, {Kindness, KindnessReply},
-                       {Thanks, ThanksReply}});
+    ReplyOnce(
+        answer,
+        {{Wash, WashReply}, {Sing, SingReply}, {Kindness, KindnessReply}, {Thanks, ThanksReply}});
     if (!OfferEach({Wash, Sing, Kindness, Thanks}, GodsOrder))
         Disable(GiveOrders);
     Offer(NoMoreOrders, GodsSpeak);
@@ -112,7 +126,8 @@ void MeetInSpace()
     } else if (Story.vidizirSentToWar) {
         Say(Marching);
     } else {
-        SayNext(Story.vidizirSpaceGreetings, {Greeting1, Greeting2, Greeting3, Greeting4, Greeting5});
+        SayNext(Story.vidizirSpaceGreetings,
+                {Greeting1, Greeting2, Greeting3, Greeting4, Greeting5});
         Offer(After(Topic1, Story.vidizirSpaceTopic.get()), [] {
             PartForBattle(After(TopicReply1, Story.vidizirSpaceTopic.advance(kLastSpaceTopic)));
         });
@@ -151,19 +166,21 @@ void Intro()
 
 COMM_DESC init_vidizir_comm()
 {
-    const bool byHailer = EncounterFlags.has(kMetByHailerAtHome) || EncounterFlags.has(kMetByHailerInSpace);
+    const bool byHailer =
+        EncounterFlags.has(kMetByHailerAtHome) || EncounterFlags.has(kMetByHailerInSpace);
     Story.battleFollows.set(!Story.starbaseRaid && !byHailer && !InOuttakes());
     return {
         .intro_func = Intro,
         .stem = "vidizir",
         .text_baseline = {kPortraitWidth / 2, 70},
         .text_valign = VAlign::Centered,
-        .ambient = {
-            {6, 5, ANIM_CYCLE, {42, 0}, {840, 2520}},  // The left Sweep grins.
-            {11, 5, ANIM_CYCLE, {42, 0}, {840, 2520}}, // The right Sweep grins.
-            {16, 5, ANIM_CYCLE, {42, 0}, {840, 2520}}, // A tube coughs soot.
-            {21, 6, ANIM_CYCLE, {42, 0}, {840, 2520}}, // The stove flares.
-        },
+        .ambient =
+            {
+                {6, 5, ANIM_CYCLE, {42, 0}, {840, 2520}},  // The left Sweep grins.
+                {11, 5, ANIM_CYCLE, {42, 0}, {840, 2520}}, // The right Sweep grins.
+                {16, 5, ANIM_CYCLE, {42, 0}, {840, 2520}}, // A tube coughs soot.
+                {21, 6, ANIM_CYCLE, {42, 0}, {840, 2520}}, // The stove flares.
+            },
         .talk = {1, 5, 0, {56, 0}, {70, 0}},
     };
 }

@@ -50,7 +50,9 @@ void CombatIsInevitable(Phrase answer)
 
 void TrickVudad(Phrase answer)
 {
-    ReplyOnce(answer, {{Lure, LureHeard}, {TellPlace, PlaceReply}, {TellCrust, CrustReply},
+    ReplyOnce(answer, {{Lure, LureHeard},
+                       {TellPlace, PlaceReply},
+                       {TellCrust, CrustReply},
                        {TellLife, LifeReply}});
     if (OfferEach({TellPlace, TellCrust, TellLife}, TrickVudad)) {
         Say(TellUsMore);
@@ -119,9 +121,11 @@ void Intro()
         SunDevice({});
     } else {
         if (MetAtHome())
-            SayNext(Story.vudadHomeVisits, {Home1, Home2, Home3, Home4, Home5, Home6, Home7, Home8});
+            SayNext(Story.vudadHomeVisits,
+                    {Home1, Home2, Home3, Home4, Home5, Home6, Home7, Home8});
         else
-            SayNext(Story.vudadSpaceGreetings, {Space1, Space2, Space3, Space4, Space5, Space6, Space7, Space8});
+            SayNext(Story.vudadSpaceGreetings,
+                    {Space1, Space2, Space3, Space4, Space5, Space6, Space7, Space8});
         NormalVudad({});
     }
 }
@@ -135,13 +139,14 @@ COMM_DESC init_vudad_comm()
     return {
         .intro_func = Intro,
         .stem = "vudad",
-        .ambient = {
-            {12, 6, ANIM_CYCLE, {63, 0}, {63, 0}, WaitsFor(1)}, // The pot steams,
-            {18, 4, ANIM_CYCLE, {63, 0}, {63, 0}, WaitsFor(0)}, // or its lid rattles.
-            {22, 6, ANIM_CYCLE, {63, 0}, {63, 0}},              // The world in the oven glows.
-            {28, 5, ANIM_CYCLE, {63, 0}, {63, 0}},              // The oven's flames.
-            {33, 4, ANIM_PINGPONG, {63, 0}, {63, 0}},           // A young one rises.
-        },
+        .ambient =
+            {
+                {12, 6, ANIM_CYCLE, {63, 0}, {63, 0}, WaitsFor(1)}, // The pot steams,
+                {18, 4, ANIM_CYCLE, {63, 0}, {63, 0}, WaitsFor(0)}, // or its lid rattles.
+                {22, 6, ANIM_CYCLE, {63, 0}, {63, 0}},              // The world in the oven glows.
+                {28, 5, ANIM_CYCLE, {63, 0}, {63, 0}},              // The oven's flames.
+                {33, 4, ANIM_PINGPONG, {63, 0}, {63, 0}},           // A young one rises.
+            },
         .talk = {1, 11, 0, {56, 0}, {70, 0}},
     };
 }
