@@ -53,6 +53,15 @@ TEST_F(VuziziScripts, OnlyTheWholeUrnMakesAllies)
     EXPECT_EQ(Story.razurVerozCampaign.get(), 1);
 }
 
+TEST_F(VuziziScripts, HostileRazurHoldTheirFireOnlyForTheWholeUrn)
+{
+    Story.razurHostile.set();
+    for (const auto stage : {VuziziStage::NotHeld, VuziziStage::Mended, VuziziStage::Perfect}) {
+        Story.vuziziStage.set(stage);
+        EXPECT_EQ(explore(Conversation::Razur).canEndInPeace, stage == VuziziStage::Perfect);
+    }
+}
+
 TEST_F(VuziziScripts, AlliesWhoStayAtHomeGiveAsManyShipsAsFit)
 {
     FormAlliance(Race::Veroz);
