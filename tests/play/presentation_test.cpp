@@ -244,9 +244,9 @@ TEST(Fades, FadesAndColourTransformsFollowTheClock)
 TEST(Flash, PulsesMovesAndLeavesTheScreenAsItWas)
 {
     constexpr COLOR kGrey{100, 100, 100};
+    std::optional<FlashContext> flash; // The game thread reads it until the pilot has gone.
     Pilot pilot;
     pilot.wait(1s);
-    std::optional<FlashContext> flash;
     pilot.launch([&] {
         {
             const ContextGuard context(ScreenContext);
