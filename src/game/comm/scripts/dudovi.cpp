@@ -27,7 +27,11 @@ void OfferLastWords(StoryField<> counter, std::initializer_list<Exchange> steps,
 void DudoViStory(Phrase answer)
 {
     Story.dudoViNoteRumour.set(Rumour::Raised);
-    ReplyOnce(answer, {{AboutTheNote, WeKnow}, {WhatDoesItSay, CouldNotRead}, {WhyNotOpenIt, TheyWouldNot}, {FiveWords, Counted}, {DoYouMissIt, Did}});
+    ReplyOnce(answer, {{AboutTheNote, WeKnow},
+                       {WhatDoesItSay, CouldNotRead},
+                       {WhyNotOpenIt, TheyWouldNot},
+                       {FiveWords, Counted},
+                       {DoYouMissIt, Did}});
     OfferEach({WhatDoesItSay, WhyNotOpenIt, FiveWords, DoYouMissIt}, DudoViStory);
     Offer(ReadItFirst, [] { PartForBattle(TooLate); });
 }
@@ -35,20 +39,37 @@ void DudoViStory(Phrase answer)
 void DuringTheClearance()
 {
     SayNext(Story.dudoViGreetings, {Clearing1, Clearing2, Clearing3, Clearing4});
-    OfferLastWords(Story.dudoViFirstTopic, {{Stop1, StopReply1}, {Stop2, StopReply2}, {Stop3, StopReply3}, {Stop4, StopReply4}});
-    OfferLastWords(Story.dudoViSecondTopic, {{SpareEarth, NoEarth}, {AfterThat, ThenUs}, {IfItComesBack, DoNotSayIt}, {AnythingAtAll, AMug}});
-    OfferLastWords(Story.dudoViThirdTopic, {{Defy1, DefyReply1}, {Defy2, DefyReply2}, {Defy3, DefyReply3}, {Defy4, DefyReply4}});
+    OfferLastWords(
+        Story.dudoViFirstTopic,
+        {{Stop1, StopReply1}, {Stop2, StopReply2}, {Stop3, StopReply3}, {Stop4, StopReply4}});
+    OfferLastWords(Story.dudoViSecondTopic, {{SpareEarth, NoEarth},
+                                             {AfterThat, ThenUs},
+                                             {IfItComesBack, DoNotSayIt},
+                                             {AnythingAtAll, AMug}});
+    OfferLastWords(
+        Story.dudoViThirdTopic,
+        {{Defy1, DefyReply1}, {Defy2, DefyReply2}, {Defy3, DefyReply3}, {Defy4, DefyReply4}});
 }
 
 void BeforeTheClearance()
 {
     SayNext(Story.dudoViGreetings, {Greeting1, Greeting2, Greeting3, Greeting4});
-    OfferLastWords(Story.dudoViFirstTopic, {{WhyClear, LeftRunning}, {WeAreHappy, HadNotHeard}, {WhoElse, TheErudav}, {HowDoYouKnow, TheMilk}});
+    OfferLastWords(Story.dudoViFirstTopic, {{WhyClear, LeftRunning},
+                                            {WeAreHappy, HadNotHeard},
+                                            {WhoElse, TheErudav},
+                                            {HowDoYouKnow, TheMilk}});
     if (Story.dudoViNoteRumour == Rumour::Heard)
         Offer(AboutTheNote, DudoViStory);
-    OfferLastWords(Story.dudoViThirdTopic, {{WhenBegin, February}, {KalvexMayWin, TheyHope}, {LetMeGo, WhileWeAreHere}});
-    OfferLastWords(Story.dudoViSecondTopic, {{IAmArmed, WasNicelyKept}, {PresentTense, ItHelps}, {StillAlive, YouWere}, {StillAlive, YouWere}}, 2);
-    Offer(Goodbye, [] { PartForBattle(Story.dudoViFarewellSaid.firstTime() ? ThatWasIt : WhileWeAreHere); });
+    OfferLastWords(Story.dudoViThirdTopic,
+                   {{WhenBegin, February}, {KalvexMayWin, TheyHope}, {LetMeGo, WhileWeAreHere}});
+    OfferLastWords(Story.dudoViSecondTopic,
+                   {{IAmArmed, WasNicelyKept},
+                    {PresentTense, ItHelps},
+                    {StillAlive, YouWere},
+                    {StillAlive, YouWere}},
+                   2);
+    Offer(Goodbye,
+          [] { PartForBattle(Story.dudoViFarewellSaid.firstTime() ? ThatWasIt : WhileWeAreHere); });
 }
 
 void Intro()
@@ -77,12 +98,12 @@ COMM_DESC init_blackkvx_comm()
     return {
         .intro_func = Intro,
         .stem = "dudovi",
-        .ambient = {{7, 6, ANIM_CYCLE, {56, 0}, kNowAndThen}, // The bare bulb swings.
-                    {13, 7, ANIM_CYCLE, {56, 0}, kNowAndThen}, // The broom sweeps.
+        .ambient = {{7, 6, ANIM_CYCLE, {56, 0}, kNowAndThen},     // The bare bulb swings.
+                    {13, 7, ANIM_CYCLE, {56, 0}, kNowAndThen},    // The broom sweeps.
                     {20, 3, ANIM_PINGPONG, {56, 0}, kNowAndThen}, // Three sparks glow.
                     {23, 3, ANIM_PINGPONG, {56, 0}, kNowAndThen},
                     {26, 3, ANIM_PINGPONG, {56, 0}, kNowAndThen},
-                    {29, 4, ANIM_RANDOM, {84, 0}, {84, 0}}, // The furnace.
+                    {29, 4, ANIM_RANDOM, {84, 0}, {84, 0}},                         // The furnace.
                     {33, 5, ANIM_CYCLE | ANIM_HALT_FOR_TALK, {84, 0}, kNowAndThen}, // Its eyes dim.
                     {38, 4, ANIM_CYCLE, {84, 0}, kNowAndThen}}, // The wallpaper peels.
         .transition = {1, 2, 0, {140, 0}},

@@ -160,17 +160,18 @@ void Intro()
 COMM_DESC init_kalvex_comm()
 {
     constexpr Delay kNowAndThen{840, 2520};
-    Story.battleFollows.set(!Story.playerCompelled && !InOuttakes() && !IsMeetingWith(Story.droneGroup));
+    Story.battleFollows.set(!Story.playerCompelled && !InOuttakes() &&
+                            !IsMeetingWith(Story.droneGroup));
     return {
         .intro_func = Intro,
         .post_enc_func = [] { Story.playerCompelled.clear(); },
         .stem = "kalvex",
-        .ambient = {{7, 6, ANIM_CYCLE, {84, 0}, {84, 0}}, // The pendulum.
+        .ambient = {{7, 6, ANIM_CYCLE, {84, 0}, {84, 0}},         // The pendulum.
                     {13, 3, ANIM_PINGPONG, {42, 0}, kNowAndThen}, // Three tags stir.
                     {16, 3, ANIM_PINGPONG, {42, 0}, kNowAndThen},
                     {19, 3, ANIM_PINGPONG, {42, 0}, kNowAndThen},
-                    {22, 7, ANIM_CYCLE, {56, 0}, kNowAndThen}, // One ribbon writes,
-                    {29, 7, ANIM_CYCLE, {56, 0}, kNowAndThen}, // and the other stamps.
+                    {22, 7, ANIM_CYCLE, {56, 0}, kNowAndThen},  // One ribbon writes,
+                    {29, 7, ANIM_CYCLE, {56, 0}, kNowAndThen},  // and the other stamps.
                     {36, 8, ANIM_CYCLE, {56, 0}, kNowAndThen}}, // It looks up.
         .transition = {1, 2, 0, {140, 0}},
         .talk = {2, 5, 0, {56, 0}, {70, 0}},

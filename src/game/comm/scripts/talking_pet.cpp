@@ -58,12 +58,14 @@ void SendToTheKalvex()
 
 void CompelPlayer(Phrase answer)
 {
-    if (answer == WhatDidYouPickUp || answer == LetThemGo || answer == ComeWithMe || answer == JustLeaving) {
+    if (answer == WhatDidYouPickUp || answer == LetThemGo || answer == ComeWithMe ||
+        answer == JustLeaving) {
         Say(After(answer));
         Story.voiceEncountered.set();
         return SendToTheKalvex();
     }
-    ReplyOnce(answer, {{WhatAreYou, OnlyAPet}, {YouDoTheVoice, SomeoneTold}, {IAmFrom, YouAreHavingIt}});
+    ReplyOnce(answer,
+              {{WhatAreYou, OnlyAPet}, {YouDoTheVoice, SomeoneTold}, {IAmFrom, YouAreHavingIt}});
     const int leading = answer == YouDoTheVoice ? 1 : answer == IAmFrom ? 2 : 0;
     OfferTopics({FirstEnabled({WhatAreYou, WhatDidYouPickUp}),
                  Story.voiceEncountered ? FirstEnabled({YouDoTheVoice, LetThemGo}) : Answer(),
@@ -238,25 +240,26 @@ COMM_DESC init_talkpet_comm()
     return {
         .intro_func = Intro,
         .stem = "talkingpet",
-        .ambient = {
-            {7, 3, ANIM_PINGPONG | ANIM_HALT_FOR_TALK, kUneven, kNowAndThen}, // Each eye winks.
-            {10, 3, ANIM_PINGPONG | ANIM_HALT_FOR_TALK, kUneven, kNowAndThen},
-            {13, 3, ANIM_RANDOM, kUneven, kNowAndThen}, // The crest.
-            {16, 2, ANIM_RANDOM, kUneven, kNowAndThen}, // The tail.
-            {18, 3, ANIM_PINGPONG, {42, 0}, kNowAndThen, WaitsFor(13)}, // The feet.
-            {21, 3, ANIM_PINGPONG, {42, 0}, kNowAndThen, WaitsFor(12, 14)},
-            {24, 2, ANIM_RANDOM, kSlow, kNowAndThen}, // Glints on the cage,
-            {26, 2, ANIM_RANDOM, kSlow, kNowAndThen},
-            {28, 4, ANIM_RANDOM, kSlow, kNowAndThen}, // the bell,
-            {32, 3, ANIM_RANDOM, kSlow, kNowAndThen}, // the mirror,
-            {35, 5, ANIM_RANDOM, kSlow, kNowAndThen}, // and a biscuit on a string.
-            {40, 2, ANIM_RANDOM, kSlow, kNowAndThen}, // More glints, and a moulted feather.
-            {42, 6, ANIM_CYCLE | ANIM_HALT_FOR_TALK, kSlow, kNowAndThen, WaitsFor(5)},
-            {48, 2, ANIM_RANDOM, kSlow, kNowAndThen, WaitsFor(4)},
-            {50, 2, ANIM_RANDOM, kSlow, kNowAndThen, WaitsFor(5)},
-            {52, 2, ANIM_RANDOM | ANIM_HALT_FOR_TALK, kSlow, kNowAndThen},
-            {1, 30, ANIM_CYCLE | ANIM_PALETTE | ANIM_ONCE | ANIM_OFF, {42, 0}}, // The Voice.
-        },
+        .ambient =
+            {
+                {7, 3, ANIM_PINGPONG | ANIM_HALT_FOR_TALK, kUneven, kNowAndThen}, // Each eye winks.
+                {10, 3, ANIM_PINGPONG | ANIM_HALT_FOR_TALK, kUneven, kNowAndThen},
+                {13, 3, ANIM_RANDOM, kUneven, kNowAndThen},                 // The crest.
+                {16, 2, ANIM_RANDOM, kUneven, kNowAndThen},                 // The tail.
+                {18, 3, ANIM_PINGPONG, {42, 0}, kNowAndThen, WaitsFor(13)}, // The feet.
+                {21, 3, ANIM_PINGPONG, {42, 0}, kNowAndThen, WaitsFor(12, 14)},
+                {24, 2, ANIM_RANDOM, kSlow, kNowAndThen}, // Glints on the cage,
+                {26, 2, ANIM_RANDOM, kSlow, kNowAndThen},
+                {28, 4, ANIM_RANDOM, kSlow, kNowAndThen}, // the bell,
+                {32, 3, ANIM_RANDOM, kSlow, kNowAndThen}, // the mirror,
+                {35, 5, ANIM_RANDOM, kSlow, kNowAndThen}, // and a biscuit on a string.
+                {40, 2, ANIM_RANDOM, kSlow, kNowAndThen}, // More glints, and a moulted feather.
+                {42, 6, ANIM_CYCLE | ANIM_HALT_FOR_TALK, kSlow, kNowAndThen, WaitsFor(5)},
+                {48, 2, ANIM_RANDOM, kSlow, kNowAndThen, WaitsFor(4)},
+                {50, 2, ANIM_RANDOM, kSlow, kNowAndThen, WaitsFor(5)},
+                {52, 2, ANIM_RANDOM | ANIM_HALT_FOR_TALK, kSlow, kNowAndThen},
+                {1, 30, ANIM_CYCLE | ANIM_PALETTE | ANIM_ONCE | ANIM_OFF, {42, 0}}, // The Voice.
+            },
         .talk = {1, 6, 0, {56, 0}, {70, 0}},
     };
 }
