@@ -248,6 +248,7 @@ TEST_F(StorySites, ARaceIsAtHomeUntilItIsGone)
     Story.dovedShipsGiven.set();
     Story.verozHostile.set();
     Story.razurHostile.set();
+    Story.ziviziHostile.set();
     for (const auto& home : homes) {
         SCOPED_TRACE(static_cast<int>(home.race));
         ASSERT_NO_FATAL_FAILURE(beReceivedAt(home.system, home.place));
