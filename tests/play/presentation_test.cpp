@@ -183,22 +183,6 @@ TEST(Sequences, AMissingShipPresentationStillBringsTheScreenBack)
     EXPECT_THAT(pilot.log(), HasSubstr("slides.spins.123"));
 }
 
-TEST(Credits, AfterAVictoryTheyCanBeLeftOnlyAtTheirEnd)
-{
-    Pilot pilot;
-    pilot.launch([] { Credits(OutTakes::Yes); });
-    pilot.wait(1s);
-    pilot.tap(kCancel);
-    pilot.wait(2s);
-    EXPECT_FALSE(pilot.launchedCodeHasReturned());
-    pilot.tap(kDown, 15);
-    pilot.wait(40s);
-    EXPECT_FALSE(pilot.launchedCodeHasReturned()) << "nor do they leave by themselves";
-    pilot.tap(kCancel);
-    pilot.wait(1s);
-    EXPECT_TRUE(pilot.launchedCodeHasReturned());
-}
-
 TEST(Credits, PlainOnesLeaveSomeSecondsAfterTheirEnd)
 {
     Pilot pilot;

@@ -1,5 +1,6 @@
 // The story's star systems: what the lander finds in them, and who is at home.
 
+#include "game/battle/battle.h"
 #include "game/adventure/encounter.h"
 #include "game/adventure/universe.h"
 #include "game/planets/generator_table.h"
@@ -9,9 +10,12 @@
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
 #include "game/state/story.h"
+#include "support/pilot/conversation_moves.h"
 #include "support/pilot/system_moves.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace ovn {
 namespace {
@@ -255,6 +259,8 @@ TEST_F(StorySites, ARaceIsAtHomeUntilItIsGone)
         EXPECT_EQ(GlobData.npc_ship_q.head->race, home.race);
         EXPECT_EQ(GlobData.npc_ship_q.head->crew_level, kEndlessFleet);
         EXPECT_EQ(EncounterFlags, kMetAtHome);
+        TakeLeave(pilot);
+        pilot.wait(2s);
 
         WipeOut(home.race);
         JumpTo(pilot, StarOf(home.system), home.place);
@@ -279,7 +285,7 @@ TEST_F(StorySites, TheVoiceSendsTheFlagshipToTheKalvex)
     EXPECT_EQ(GlobData.encounter_q.head->race, Race::Kalvex);
 }
 
-TEST_F(StorySites, OnlyBeatingTheLastGuardsBeginsTheFinalBattle)
+TEST_F(StorySites, OnlyBeatingTheLastGuardsLeadsToTheFinalBattleAndTheEnding)
 {
     const auto breakOff = [&] {
         Story.battleFollows.clear();
@@ -300,7 +306,25 @@ TEST_F(StorySites, OnlyBeatingTheLastGuardsBeginsTheFinalBattle)
     ReinitQueue(GlobData.npc_ship_q);
     breakOff();
     ASSERT_TRUE(pilot.waitUntil([] { return !playerInSolarSystem(); }));
-    EXPECT_THAT(GameActivity.code(), testing::AnyOf(ACT_FINAL_BATTLE, ACT_VICTORY));
+    EXPECT_EQ(GameActivity.code(), ACT_FINAL_BATTLE);
+    pilot.release(kSelect);
+
+    instantVictory = true;
+    for (int taps = 0; taps < 200 && !GameActivity.is(ACT_VICTORY); ++taps)
+        pilot.tap(Dialogue::isRunning() ? kCancel : kSelect);
+    ASSERT_TRUE(GameActivity.is(ACT_VICTORY));
+
+    std::set<std::string_view> speakers;
+    const auto isNewSpeaker = [&] { return Dialogue::isRunning() && !speakers.contains(CommData.stem); };
+    while (pilot.waitUntil(isNewSpeaker, 3min)) {
+        speakers.insert(CommData.stem);
+        pilot.wait(3s);
+        pilot.screenshot("outtake-" + std::string(CommData.stem));
+    }
+    EXPECT_EQ(speakers.size(), 15u);
+    EXPECT_TRUE(GameActivity.is(ACT_VICTORY)) << "These credits do not leave by themselves.";
+    pilot.tap(kCancel);
+    EXPECT_TRUE(pilot.waitUntil([] { return !GameActivity.is(ACT_VICTORY); }, 5s));
 }
 
 } // namespace
