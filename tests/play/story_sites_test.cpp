@@ -1,8 +1,8 @@
 // The story's star systems: what the lander finds in them, and who is at home.
 
-#include "game/battle/battle.h"
 #include "game/adventure/encounter.h"
 #include "game/adventure/universe.h"
+#include "game/battle/battle.h"
 #include "game/planets/generator_table.h"
 #include "game/planets/lander/landing.h"
 #include "game/planets/orbit.h"
@@ -310,12 +310,14 @@ TEST_F(StorySites, OnlyBeatingTheLastGuardsLeadsToTheFinalBattleAndTheEnding)
     pilot.release(kSelect);
 
     instantVictory = true;
-    for (int taps = 0; taps < 200 && !GameActivity.is(ACT_VICTORY); ++taps)
-        pilot.tap(Dialogue::isRunning() ? kCancel : kSelect);
-    ASSERT_TRUE(GameActivity.is(ACT_VICTORY));
+    pilot.wait(3s);
+    pilot.tap(kSelect); // The Polly's last word.
+    ASSERT_TRUE(pilot.waitUntil([] { return GameActivity.is(ACT_VICTORY); }, 3min));
 
     std::set<std::string_view> speakers;
-    const auto isNewSpeaker = [&] { return Dialogue::isRunning() && !speakers.contains(CommData.stem); };
+    const auto isNewSpeaker = [&] {
+        return Dialogue::isRunning() && !speakers.contains(CommData.stem);
+    };
     while (pilot.waitUntil(isNewSpeaker, 3min)) {
         speakers.insert(CommData.stem);
         pilot.wait(3s);

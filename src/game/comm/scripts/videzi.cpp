@@ -12,7 +12,6 @@ namespace {
 using videzi::Phrase;
 using enum Phrase;
 
-
 void ExitConversation(Phrase answer)
 {
     if (answer == DoItAgain || answer == BeRude)
@@ -22,7 +21,9 @@ void ExitConversation(Phrase answer)
 
 bool ReplyToFirstQuestion(Phrase answer)
 {
-    return Reply(answer, {{DoIKnowYou, WeKnowYou}, {WhatAreBackstairs, TheBackstairs}, {WhereDoYouLive, TopLanding}});
+    return Reply(answer, {{DoIKnowYou, WeKnowYou},
+                          {WhatAreBackstairs, TheBackstairs},
+                          {WhereDoYouLive, TopLanding}});
 }
 
 /// Says the reply to a question of a chain, and moves the chain on. False for any other answer.
@@ -50,7 +51,8 @@ void Gossip()
 void FriendlySpaceVidezi(Phrase answer)
 {
     ReplyToFirstQuestion(answer);
-    FollowChain(Story.videziPortalTopic, answer, {{HowDoIVisit, ThePortal}, {OnceInside, FindTheLanding}, {OtherDoors, AllOver}});
+    FollowChain(Story.videziPortalTopic, answer,
+                {{HowDoIVisit, ThePortal}, {OnceInside, FindTheLanding}, {OtherDoors, AllOver}});
     if (answer == HowAreYou || answer == HowAreYouAgain) {
         SayNext(Story.videziSmallTalk, {Work1, Work2, Work3, Work4});
         Disable(HowAreYouAgain);
@@ -61,7 +63,8 @@ void FriendlySpaceVidezi(Phrase answer)
 
     OfferEach({AtStep(Story.videziPortalTopic.get(), {HowDoIVisit, OnceInside, OtherDoors}),
                Story.videziSmallTalk == 0 ? HowAreYou : HowAreYouAgain,
-               Story.videziGossip == 0 ? AnyGossip : MoreGossip}, FriendlySpaceVidezi);
+               Story.videziGossip == 0 ? AnyGossip : MoreGossip},
+              FriendlySpaceVidezi);
     Offer(Goodbye, ExitConversation);
 }
 
@@ -99,11 +102,19 @@ Answer DoorQuestion()
 HomeTopic ReplyAtHome(Phrase answer)
 {
     constexpr int kDaysOfSearch = 10;
-    if (FollowChain(Story.videziHomeTopic, answer, {{HowToWin, BreakTheLock}, {PastTheGuards, NeedThePolly}, {BreakItHow, AskTheDared}}))
+    if (FollowChain(
+            Story.videziHomeTopic, answer,
+            {{HowToWin, BreakTheLock}, {PastTheGuards, NeedThePolly}, {BreakItHow, AskTheDared}}))
         return VaZuderTopic;
-    FollowChain(Story.videziPollyTopic, answer, {{SomethingWrong, ThePolly}, {ClothCameOff, DovedHaveIt}});
+    FollowChain(Story.videziPollyTopic, answer,
+                {{SomethingWrong, ThePolly}, {ClothCameOff, DovedHaveIt}});
     ReplyToFirstQuestion(answer);
-    ReplyOnce(answer, {{Apologise, Forgiven}, {NeedProtection, WeWillAsk}, {WhereIsIt, AtTheZuz}, {OwnDoor, PocketDoor}, {WhereIsAHinge, TheWreck}, {NoHingeYet, KeepLooking}});
+    ReplyOnce(answer, {{Apologise, Forgiven},
+                       {NeedProtection, WeWillAsk},
+                       {WhereIsIt, AtTheZuz},
+                       {OwnDoor, PocketDoor},
+                       {WhereIsAHinge, TheWreck},
+                       {NoHingeYet, KeepLooking}});
 
     if (answer == NeedProtection) {
         Story.waddingSearch.set(WaddingSearch::Searching);
@@ -134,8 +145,10 @@ HomeTopic ReplyAtHome(Phrase answer)
 void VideziHome(Phrase answer)
 {
     const HomeTopic leading = ReplyAtHome(answer);
-    OfferTopics({AtStep(Story.videziPollyTopic.get(), {SomethingWrong, ClothCameOff}), WaddingQuestion(),
-                 AtStep(Story.videziHomeTopic.get(), {HowToWin, PastTheGuards, BreakItHow}), DoorQuestion()},
+    OfferTopics({AtStep(Story.videziPollyTopic.get(), {SomethingWrong, ClothCameOff}),
+                 WaddingQuestion(),
+                 AtStep(Story.videziHomeTopic.get(), {HowToWin, PastTheGuards, BreakItHow}),
+                 DoorQuestion()},
                 leading, VideziHome);
     if (Story.videziDoorOffered && (Story.hingeAboard || !Story.hingeTraded))
         Offer(Story.hingeAboard ? HereIsTheHinge : NoHingeYet, VideziHome);
@@ -146,7 +159,10 @@ void VideziHome(Phrase answer)
 
 void AngryHomeVidezi(Phrase answer)
 {
-    ReplyOnce(answer, {{SheStartledMe, ThatIsHerJob}, {IsSheHurt, OnlyHerPride}, {MakeAmends, OneWord}, {OnlyMoths, Ordinary}});
+    ReplyOnce(answer, {{SheStartledMe, ThatIsHerJob},
+                       {IsSheHurt, OnlyHerPride},
+                       {MakeAmends, OneWord},
+                       {OnlyMoths, Ordinary}});
     if (!Offer(SheStartledMe, AngryHomeVidezi))
         Offer(DoItAgain, ExitConversation);
     OfferFirst({IsSheHurt, MakeAmends}, AngryHomeVidezi);
@@ -223,7 +239,23 @@ std::vector<COMM_ANIM_DESC> Animations()
     constexpr struct {
         int cels;
         std::uint32_t neighbours;
-    } kDoors[] = {{9, WaitsFor(1, 16)}, {9, WaitsFor(0, 16)}, {9, WaitsFor(16)}, {9, WaitsFor(4)}, {10, WaitsFor(3)}, {9, WaitsFor(7)}, {8, 0}, {9, WaitsFor(5)}, {9, WaitsFor(9)}, {9, WaitsFor(8)}, {9, 0}, {9, WaitsFor(13)}, {9, 0}, {8, WaitsFor(11)}, {9, WaitsFor(15)}, {8, WaitsFor(14)}, {9, WaitsFor(0, 1, 2)}};
+    } kDoors[] = {{9, WaitsFor(1, 16)},
+                  {9, WaitsFor(0, 16)},
+                  {9, WaitsFor(16)},
+                  {9, WaitsFor(4)},
+                  {10, WaitsFor(3)},
+                  {9, WaitsFor(7)},
+                  {8, 0},
+                  {9, WaitsFor(5)},
+                  {9, WaitsFor(9)},
+                  {9, WaitsFor(8)},
+                  {9, 0},
+                  {9, WaitsFor(13)},
+                  {9, 0},
+                  {8, WaitsFor(11)},
+                  {9, WaitsFor(15)},
+                  {8, WaitsFor(14)},
+                  {9, WaitsFor(0, 1, 2)}};
     enum { LeftWink = 17, RightWink, Blink };
 
     std::vector<COMM_ANIM_DESC> animations;
@@ -244,7 +276,8 @@ std::vector<COMM_ANIM_DESC> Animations()
 
 COMM_DESC init_videzi_comm()
 {
-    Story.battleFollows.set(!InQuasispace() && Story.videziAttitude != Attitude::Friendly && !InOuttakes());
+    Story.battleFollows.set(!InQuasispace() && Story.videziAttitude != Attitude::Friendly &&
+                            !InOuttakes());
     return {
         .intro_func = Intro,
         .post_enc_func = post_videzi_enc,
