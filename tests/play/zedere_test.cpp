@@ -1,5 +1,6 @@
 // The Zedere.
 
+#include "assets/conversations/zedcouncil/dialogue.h"
 #include "assets/conversations/zedere/dialogue.h"
 #include "game/battle/allies.h"
 #include "support/pilot/script_explorer.h"
@@ -32,6 +33,34 @@ TEST_F(ZedereScripts, RadivoJoinsOnceHeHasToldEverything)
             WhatNow, JoinUs});
     EXPECT_TRUE(HasEscorts(Race::Zedere));
     EXPECT_TRUE(Story.radivoStage == RadivoStage::SpokenTo);
+}
+
+TEST_F(ZedereScripts, CatchingTheChirrupsWinsTheCouncilOver)
+{
+    using enum zedcouncil::Phrase;
+    const auto visit = [&] {
+        EncounterFlags.set(kMetAtHome);
+        explore(Conversation::Zedere);
+        return hail(Conversation::Zedere);
+    };
+    visit();
+    EXPECT_FALSE(offers(FiveMoreMinutes));
+    answer(GuessCocoa);
+    EXPECT_TRUE(Story.zedereAttitude == Attitude::Angry);
+
+    Story.radivoStage.set(RadivoStage::SpokenTo);
+    visit();
+    answer({FiveMoreMinutes, ProposeAlliance, Promise, Freedom, Glory, Survival, WhatKeepsYouUp,
+            WhatIsIt, AreTheyDangerous, Accept});
+    visit();
+    answer(SayDone);
+    Story.allChirrupsCaught.set();
+    EXPECT_EQ(visit(), Phrases({StillChirping}));
+    answer(SwearDone);
+    visit();
+    answer({AboutAlliance, HowLong, YouPromised, PutThemBack, SignHere});
+    EXPECT_TRUE(IsAllied(Race::Zedere));
+    EXPECT_EQ(visit(), Phrases({AllyHello}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The Zedere away from home: Radivo, who overslept on Pluto, and the patrols.
 
+#include "game/comm/scripts/zedere.h"
 #include "assets/conversations/zedere/dialogue.h"
 #include "game/battle/allies.h"
 #include "game/comm/script.h"
@@ -8,6 +9,8 @@
 namespace ovn {
 namespace {
 
+using zedere::OfferFight;
+using zedere::OfferParting;
 using zedere::Phrase;
 using enum Phrase;
 
@@ -18,16 +21,6 @@ Phrase nextRefusal = NotYet;
 bool MeetingRadivo()
 {
     return Story.radivoStage == RadivoStage::Found;
-}
-
-void OfferParting(Phrase answer, Phrase farewell)
-{
-    Offer(answer, [farewell] { PartInPeace(farewell); });
-}
-
-void OfferFight(Phrase answer, Phrase lastWords)
-{
-    Offer(answer, [lastWords] { PartForBattle(lastWords); });
 }
 
 // ---- Radivo
