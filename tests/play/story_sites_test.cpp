@@ -310,8 +310,8 @@ TEST_F(StorySites, OnlyBeatingTheLastGuardsLeadsToTheFinalBattleAndTheEnding)
     pilot.release(kSelect);
 
     instantVictory = true;
-    pilot.wait(3s);
-    pilot.tap(kSelect); // The Polly's last word.
+    for (int taps = 0; taps < 100 && !Dialogue::isRunning(); ++taps)
+        pilot.tap(kSelect); // The Polly's last word.
     ASSERT_TRUE(pilot.waitUntil([] { return GameActivity.is(ACT_VICTORY); }, 3min));
 
     std::set<std::string_view> speakers;
