@@ -84,8 +84,7 @@ void TalkOrAttack()
             return EndScript();
         Story.battleFollows.clear();
     }
-    if (CommData.intro_func)
-        HailAlien();
+    HailAlien();
 }
 
 /// Returns whether there was a battle.
