@@ -1,7 +1,10 @@
 #include "assets/conversations/commander/first_meeting.h"
+#include "assets/conversations/commander/starbase.h"
 #include "game/battle/allies.h"
+#include "game/planets/orbit.h"
 #include "game/state/glob_data.h"
 #include "support/pilot/conversation_moves.h"
+#include "support/pilot/lander_moves.h"
 #include "support/pilot/script_explorer.h"
 #include "support/pilot/system_moves.h"
 
@@ -14,21 +17,33 @@ using FirstMeeting = ScriptTest;
 constexpr Conversation kTarrow = Conversation::Commander;
 constexpr std::size_t kRadioactives = 6;
 
-TEST(Opening, ThreeCallsAtDoorstepWinItOver)
+TEST(OpeningSlow, TwoErrandsAndARaidWinDoorstepOver)
 {
     constexpr WorldPlace kDoorstep = {2, 0};
+    constexpr WorldPlace kLuna = {2, 1};
+    constexpr WorldPlace kIo = {4, 0};
     Pilot pilot;
     StartNewGame(pilot);
-    const auto callAtDoorstep = [&] {
-        // The Kalvex drone may stop the flagship on its way in.
-        while (!FlyTo(pilot, kDoorstep) && !testing::Test::HasFailure()) {
-            pilot.wait(2s);
-            TakeLeave(pilot);
+    const auto travelTo = [&](WorldPlace place) {
+        // The Kalvex drone may stop the flagship on its way, and so may a world that it grazes.
+        for (int tries = 0; tries < 10 && !FlyTo(pilot, place); ++tries) {
+            pilot.wait(4s);
+            PlanetIsLoaded() ? LeaveOrbit(pilot) : TakeLeave(pilot);
             ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
         }
     };
+    const auto fetch = [&](WorldPlace world, ScanType scan) {
+        travelTo(world);
+        pilot.wait(4s);
+        ScanWorld(pilot);
+        ASSERT_TRUE(Land(pilot, FindNode(scan, 0)->location));
+        ASSERT_TRUE(Collect(pilot, scan, 0));
+        TakeOff(pilot);
+        pilot.tap(kCancel);
+        LeaveOrbit(pilot);
+    };
 
-    callAtDoorstep();
+    travelTo(kDoorstep);
     GiveAnswers(pilot, {WhatBarge, WhereToLook});
     pilot.wait(1s);
     pilot.screenshot("talk-opening");
@@ -36,21 +51,19 @@ TEST(Opening, ThreeCallsAtDoorstepWinItOver)
     WaitForParting(pilot);
     ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
 
-    GlobData.sis.element_amounts[kRadioactives] = 1;
-    ASSERT_TRUE(FlyTo(pilot, {2, 1}));
-    pilot.wait(5s);
-    LeaveOrbit(pilot);
-    callAtDoorstep();
+    fetch(kIo, kMineralScan);
+    ASSERT_GT(GlobData.sis.element_amounts[kRadioactives], 0);
+    travelTo(kDoorstep);
     GiveAnswers(pilot, {HereTheyAre, IAmCaptain, WeMeanToFight, JoinUs, OffToLuna});
     WaitForParting(pilot);
     ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
     EXPECT_TRUE(Story.radioactivesDelivered);
 
-    Story.tallyPostTaken.set();
-    Story.tallyPostAboard.set();
+    fetch(kLuna, kEnergyScan);
+    ASSERT_TRUE(Story.tallyPostAboard);
     GlobData.options.computer_pilot = true;
     pilot.run([] { AddEscorts(Race::Earthling, 6); });
-    callAtDoorstep();
+    travelTo(kDoorstep);
     GiveAnswers(pilot, {PostWasEmpty});
     const auto isTalking = [](std::string_view stem) {
         return Dialogue::isRunning() && CommData.stem == stem;
@@ -66,6 +79,15 @@ TEST(Opening, ThreeCallsAtDoorstepWinItOver)
     EXPECT_TRUE(pilot.waitUntil([] { return GlobData.sis.resource_units >= 2500; }, 2min));
     pilot.wait(4s);
     pilot.screenshot("talk-allied");
+
+    using Base = starbase::Phrase;
+    const auto funds = GlobData.sis.resource_units;
+    GiveAnswers(pilot,
+                {Base::HaveMinerals, Base::HaveQuestions, Base::AskMission, Base::AskWhatNext,
+                 Base::AskReadiness, Base::EnoughMission, Base::NoMoreQuestions, Base::Goodbye});
+    WaitForParting(pilot);
+    EXPECT_EQ(GlobData.sis.element_mass, 0);
+    EXPECT_GT(GlobData.sis.resource_units, funds);
 }
 
 TEST_F(FirstMeeting, TheErrandsLeadToTheAlliance)
