@@ -1,10 +1,15 @@
+#include "game/adventure/hyperspace.h"
 #include "game/planets/star_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <string>
 #include <vector>
 
 namespace ovn {
@@ -89,6 +94,68 @@ TEST(StarTable, ANewCaptainHasFuelForSeveralReturnTrips)
     const auto home = std::ranges::find(starmap_array, SpecialSystem::Vuz, &STAR_DESC::index);
     ASSERT_EQ(home->name, GameText::StarSol);
     EXPECT_GE(OrdinaryStarsWithin(500, home->position()), 5);
+}
+
+/// The words of game.texts, by entry number.
+std::map<int, std::string> GameWords()
+{
+    std::map<int, std::string> words;
+    std::ifstream file(OVN_SOURCE_DIR "/assets/texts/game.texts");
+    const std::regex entry(R"(#(\d+) \w+: (.*))");
+    std::smatch match;
+    for (std::string line; std::getline(file, line);)
+        if (std::regex_match(line, match, entry))
+            words[std::stoi(match[1])] = match[2];
+    return words;
+}
+
+std::string FullName(const STAR_DESC& star, const std::map<int, std::string>& words)
+{
+    const std::string& name = words.at(static_cast<int>(star.name));
+    if (star.prefix == StarPrefix::Alone)
+        return name;
+    const int prefix = static_cast<int>(GameText::PrefixGreat) + static_cast<int>(star.prefix) - 1;
+    return words.at(prefix) + " " + name;
+}
+
+// Directions are given as the star map shows them, "Old Oven, 629.1 : 220.8", and a player who
+// follows one must find that star there. Only the doors of the Backstairs go without a name.
+TEST(StarTable, EveryPlaceThatTheWordsGiveIsAStarOfTheNameBesideIt)
+{
+    const auto words = GameWords();
+    ASSERT_FALSE(words.empty());
+    std::map<std::pair<int, int>, std::string> names;
+    for (const STAR_DESC& star : HyperspaceStars())
+        names[{star.x, star.y}] = FullName(star, words);
+    std::vector<POINT> doors{kPortalInHyperspace};
+    for (const STAR_DESC& star : QuasispaceStars())
+        doors.push_back(star.position());
+
+    const std::regex place(R"((\d{3})\.(\d) : (\d{3})\.(\d))");
+    const std::filesystem::path root = OVN_SOURCE_DIR "/assets";
+    int places = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".texts")
+            continue;
+        std::ifstream file(entry.path());
+        int row = 0;
+        for (std::string line; std::getline(file, line);) {
+            ++row;
+            for (std::sregex_iterator it(line.begin(), line.end(), place), end; it != end; ++it) {
+                const auto& match = *it;
+                const int x = std::stoi(match[1]) * 10 + std::stoi(match[2]);
+                const int y = std::stoi(match[3]) * 10 + std::stoi(match[4]);
+                SCOPED_TRACE(std::filesystem::relative(entry.path(), root).string() + ":" +
+                             std::to_string(row) + " " + match.str());
+                ++places;
+                if (const auto star = names.find({x, y}); star != names.end())
+                    EXPECT_NE(line.find(star->second), std::string::npos) << star->second;
+                else
+                    EXPECT_NE(std::ranges::find(doors, POINT{x, y}), doors.end()) << "no star";
+            }
+        }
+    }
+    EXPECT_GT(places, 100);
 }
 
 // A change here spoils every saved game, and may make a system whose planets never fit.
