@@ -145,7 +145,7 @@ void DrawCaptainsWindow(STARSHIP& ship)
     const BatchGuard batch;
     const int top = PanelTop(ship.side);
     FillPanel(top, kPanelGrey, {{2, 65, 60, 53}});
-    FillPanel(top, kPanelShadow, {{1, 65, 1, 53}, {0, 65, 1, 54}, {59, 69, 1, 30}, {3, 99, 57, 1}});
+    FillPanel(top, kPanelShade, {{1, 65, 1, 53}, {0, 65, 1, 54}, {59, 69, 1, 30}, {3, 99, 57, 1}});
     FillPanel(top, kPanelLight,
               {{62, 65, 2, 55}, {1, 118, 62, 1}, {0, 119, 63, 1}, {3, 68, 57, 1}, {3, 69, 1, 30}});
     ShowCaptainFrame(pictures.first(), 0, top);

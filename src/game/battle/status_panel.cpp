@@ -42,7 +42,7 @@ void DrawGaugeWell(int left, int capacity, int top)
 {
     const int height = capacity + capacity % 2 + 1;
     const int y = kGaugeBase + 1 - height;
-    FillPanel(top, kPanelShadow, {{left, kGaugeBase + 2, 9, 1}, {left + 8, y + 1, 1, height}});
+    FillPanel(top, kPanelShade, {{left, kGaugeBase + 2, 9, 1}, {left + 8, y + 1, 1, height}});
     FillPanel(top, kPanelLight, {{left, y, 9, 1}, {left, y, 1, height + 1}});
     FillPanel(top, kBlack, {{left + 1, y + 1, 7, height}});
 }
@@ -150,7 +150,7 @@ void ClearShipStatus(int top)
 void OutlineShipStatus(int top)
 {
     FillPanel(top, kBlack, {{0, 0, 64, 1}});
-    FillPanel(top, kPanelShadow, {{0, 1, 64, 1}, {0, 2, 63, 1}, {0, 2, 2, 63}});
+    FillPanel(top, kPanelShade, {{0, 1, 64, 1}, {0, 2, 63, 1}, {0, 2, 2, 63}});
     FillPanel(top, kPanelLight, {{63, 2, 1, 63}, {62, 3, 1, 62}});
 }
 

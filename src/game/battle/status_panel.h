@@ -3,13 +3,11 @@
 
 #pragma once
 
+#include "game/adventure/flagship/window_frame.h"
 #include "game/battle/starship.h"
 
 namespace ovn {
 
-inline constexpr COLOR kPanelGrey{82, 82, 82};
-inline constexpr COLOR kPanelShadow{66, 66, 66};
-inline constexpr COLOR kPanelLight{132, 132, 132};
 inline constexpr COLOR kCrewGreen{0, 165, 0};
 inline constexpr COLOR kEnergyRed{165, 0, 0};
 

@@ -242,6 +242,44 @@ bool ReplyOnce(PhraseId answer, std::initializer_list<Exchange> table)
     return replied;
 }
 
+void SayReplyTo(PhraseId answer)
+{
+    if (answer == PhraseId{})
+        return;
+    PhraseId reply = answer;
+    ++reply.number;
+    Say(reply);
+}
+
+void SayReplyOnce(PhraseId answer)
+{
+    SayReplyTo(answer);
+    Disable(answer);
+}
+
+Answer QuestionChain::next() const
+{
+    const int step = asked.get();
+    return step < std::ssize(questions) ? Answer(std::data(questions)[step]) : Answer();
+}
+
+bool QuestionChain::follow(PhraseId answer) const
+{
+    const auto* found = std::ranges::find(questions, answer);
+    if (found == questions.end())
+        return false;
+    asked.set(static_cast<int>(found - questions.begin()) + 1);
+    return true;
+}
+
+bool FollowChain(StoryField<> asked, PhraseId answer, std::initializer_list<Exchange> chain)
+{
+    if (!Reply(answer, chain))
+        return false;
+    asked.add(1);
+    return true;
+}
+
 bool InOuttakes()
 {
     return GameActivity.is(ACT_VICTORY);
@@ -267,6 +305,16 @@ void PartForBattle(PhraseId farewell)
 {
     Say(farewell);
     Story.battleFollows.set();
+}
+
+void OfferParting(const Answer& answer, PhraseId farewell)
+{
+    Offer(answer, [farewell] { PartInPeace(farewell); });
+}
+
+void OfferFight(const Answer& answer, PhraseId lastWords)
+{
+    Offer(answer, [lastWords] { PartForBattle(lastWords); });
 }
 
 void ResentBattle(StoryField<Attitude> attitude, std::initializer_list<StoryField<>> counters)

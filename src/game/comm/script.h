@@ -203,6 +203,28 @@ bool Reply(PhraseId answer, std::initializer_list<Exchange> table);
 /// The same, and the answer is then disabled: a topic that is asked once.
 bool ReplyOnce(PhraseId answer, std::initializer_list<Exchange> table);
 
+/// For a table in which a reply comes right after its answer: says it. None has no reply.
+void SayReplyTo(PhraseId answer);
+
+/// The same, and the answer is then disabled.
+void SayReplyOnce(PhraseId answer);
+
+/// Questions that are asked one after another, over any number of visits. Only the next is
+/// offered, and none once all have been asked.
+struct QuestionChain {
+    StoryField<> asked; ///< How many have been.
+    std::initializer_list<PhraseId> questions;
+
+    [[nodiscard]] Answer next() const;
+
+    /// Moves the chain past `answer` if it is one of the questions, and tells whether it was.
+    bool follow(PhraseId answer) const;
+};
+
+/// Says the reply to a question of a chain, and moves the chain on by one. False for any other
+/// answer.
+bool FollowChain(StoryField<> asked, PhraseId answer, std::initializer_list<Exchange> chain);
+
 // ---- The encounter
 
 /// The ending's out-takes run the scripts once more, each for a parting line.
@@ -215,6 +237,10 @@ bool MetAtSite();
 /// Says a last phrase, and settles whether a battle follows.
 void PartInPeace(PhraseId farewell);
 void PartForBattle(PhraseId farewell);
+
+/// Offers an answer that ends the conversation with a last phrase.
+void OfferParting(const Answer& answer, PhraseId farewell);
+void OfferFight(const Answer& answer, PhraseId lastWords);
 
 /// After a battle a race is angry, unless it is hostile for good. Its greeting counters start
 /// again when that is news.

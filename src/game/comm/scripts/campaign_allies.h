@@ -92,7 +92,7 @@ private:
         OfferEach({Phrase::WhatNext, Phrase::AboutNeighbours, Phrase::OwnSubject}, AlliedHome);
         if (!begun)
             Offer(Phrase::LendShips, GiveShips);
-        Offer(Phrase::GoodbyeFriends, [] { PartInPeace(Phrase::FarewellFriend); });
+        OfferParting(Phrase::GoodbyeFriends, Phrase::FarewellFriend);
     }
 
     static void BeforeDudoVi(Phrase answer)
@@ -103,7 +103,7 @@ private:
         }
         ReplyOnce(answer, {{Phrase::AreYouReady, Phrase::HowWeFight}});
         OfferEach({Phrase::WhatIsThePlan, Phrase::AreYouReady}, BeforeDudoVi);
-        Offer(Phrase::GoodLuck, [] { PartInPeace(Phrase::OffToWar); });
+        OfferParting(Phrase::GoodLuck, Phrase::OffToWar);
     }
 
     static void AfterDudoVi(Phrase answer)
@@ -114,7 +114,7 @@ private:
         }
         ReplyOnce(answer, {{Phrase::AboutTheEnemy, Phrase::TheVaZuder}});
         OfferEach({Phrase::HowDidItGo, Phrase::AboutTheEnemy}, AfterDudoVi);
-        Offer(Phrase::GetHomeSafe, [] { PartInPeace(Phrase::Homeward); });
+        OfferParting(Phrase::GetHomeSafe, Phrase::Homeward);
     }
 };
 

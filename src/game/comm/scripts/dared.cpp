@@ -68,7 +68,7 @@ void DaredShielded(Phrase answer)
     Offer(AtStep(Story.daredTopic.get(), {WhySlow, CanYouEscape, CanIHelp}), DaredShielded);
     Offer(WhoAreYou, DaredShielded);
     Offer(NeedAdvice, DaredAdvice);
-    Offer(ColdGoodbye, [] { PartInPeace(ColdFarewell); });
+    OfferParting(ColdGoodbye, ColdFarewell);
 }
 
 // ---- The refit
@@ -143,7 +143,7 @@ void NotReady(Phrase answer)
         Offer(WhereBomb, NotReady);
     if (!Story.pollyAboard)
         Offer(WhereVoice, NotReady);
-    Offer(BackWithParts, [] { PartInPeace(TicketKept); });
+    OfferParting(BackWithParts, TicketKept);
 }
 
 void ImproveBomb(Phrase answer)
@@ -204,7 +204,7 @@ void AfterBomb(Phrase answer)
         Story.daredTopic.set(1);
 
     OfferEach({WhereNow, HowToBreakIt}, AfterBomb);
-    Offer(WishUsLuck, [] { PartInPeace(NoLuckNeeded); });
+    OfferParting(WishUsLuck, NoLuckNeeded);
 }
 
 void Intro()

@@ -51,7 +51,7 @@ void OfferOmbryTopics(OmbryTopic leading)
          AtStep(Story.ombryPersonalTopic.get(), {WhoAreYou, WhyHated, AreYouLonely}),
          AtStep(Story.ombryTapersTopic.get(), {AboutTapers, DemandTapers, AskNicely, DemandAgain})},
         leading, Menagerie);
-    Offer(GoodbyeOmbry, [] { PartInPeace(DoNotGetRestored); });
+    OfferParting(GoodbyeOmbry, DoNotGetRestored);
 }
 
 void Menagerie(Phrase answer)

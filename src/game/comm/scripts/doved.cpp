@@ -64,7 +64,7 @@ void Zombies(Phrase answer)
         Offer(AskForFlower, Zombies);
     }
     Offer(Threaten, CombatIsInevitable);
-    Offer(Humour, [] { PartInPeace(HumourReply); });
+    OfferParting(Humour, HumourReply);
 }
 
 void UnknownZombies(Phrase answer)
@@ -95,7 +95,7 @@ void UnknownZombies(Phrase answer)
          FirstEnabled({AskAboutTrade, AskAboutToys, AskAboutSeed}),
          FirstEnabled({AskWhatIsWrong, AccuseStranger})},
         leading, UnknownZombies);
-    Offer(LeaveStranger, [] { PartInPeace(LeaveStrangerReply); });
+    OfferParting(LeaveStranger, LeaveStrangerReply);
 }
 
 void GreetUnderTheVoice()

@@ -33,7 +33,7 @@ void DudoViStory(Phrase answer)
                        {FiveWords, Counted},
                        {DoYouMissIt, Did}});
     OfferEach({WhatDoesItSay, WhyNotOpenIt, FiveWords, DoYouMissIt}, DudoViStory);
-    Offer(ReadItFirst, [] { PartForBattle(TooLate); });
+    OfferFight(ReadItFirst, TooLate);
 }
 
 void DuringTheClearance()

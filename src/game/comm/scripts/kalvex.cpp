@@ -19,12 +19,6 @@ void CombatIsInevitable(Phrase answer)
     PartForBattle(After(answer));
 }
 
-void AnswerOnce(Phrase answer)
-{
-    Say(After(answer));
-    Disable(answer);
-}
-
 // ---- A captain sent by the Polly
 
 void OfferToName(std::initializer_list<Answer> answers, Phrase dismissal)
@@ -37,21 +31,21 @@ void OfferToName(std::initializer_list<Answer> answers, Phrase dismissal)
 
 void DescribePet(Phrase answer)
 {
-    AnswerOnce(answer);
+    SayReplyOnce(answer);
     OfferToName({ItWasABird, ItWasThePolly}, OnlyThePet);
     Offer(ItHadAHorn, DescribePet);
 }
 
 void DescribeCompulsion(Phrase answer)
 {
-    AnswerOnce(answer);
+    SayReplyOnce(answer);
     OfferToName({LikeAShove, ItWasSpiteful}, NotTheVantrel);
     Offer(CouldNotRefuse, DescribeCompulsion);
 }
 
 void MentionCompulsion(Phrase answer)
 {
-    AnswerOnce(answer);
+    SayReplyOnce(answer);
     Story.voiceMentionedToKalvex.set();
     Offer(DescribeIt, DescribePet);
     Offer(DescribeTheFeeling, DescribeCompulsion);
@@ -60,8 +54,7 @@ void MentionCompulsion(Phrase answer)
 
 void KalvexHypno(Phrase answer)
 {
-    if (answer != Phrase{})
-        AnswerOnce(answer);
+    SayReplyOnce(answer);
     if (Story.kalvexWarnedOfVoice) {
         OfferEach({CouldNotHelpIt, LetMeOffAgain}, KalvexHypno);
         if (!Story.voiceMentionedToKalvex)
@@ -81,10 +74,9 @@ void KalvexHypno(Phrase answer)
 
 void LoserKalvex(Phrase answer)
 {
-    if (answer != Phrase{})
-        AnswerOnce(answer);
+    SayReplyOnce(answer);
     OfferEach({WillYouNotFight, CanItBeStopped, WasItWorthIt}, LoserKalvex);
-    Offer(LeaveThem, [] { PartInPeace(GoodLuck); });
+    OfferParting(LeaveThem, GoodLuck);
 }
 
 void OfferSurrender()

@@ -28,13 +28,7 @@ std::optional<StatusMessageMode> modeBefore;
 
 void Introductions(Phrase answer);
 
-/// In the talk before trade, each reply follows its answer in the table.
-void ReplyTo(Phrase answer)
-{
-    Say(After(answer));
-}
-
-void OfferFight(Phrase answer, OzevariMood mood)
+void OfferToFight(Phrase answer, OzevariMood mood)
 {
     Offer(answer, [=] {
         Story.ozevariMood.set(mood);
@@ -44,13 +38,12 @@ void OfferFight(Phrase answer, OzevariMood mood)
 
 void OfferToLeave(Phrase answer)
 {
-    Offer(answer, [=] { PartInPeace(After(answer)); });
+    OfferParting(answer, After(answer));
 }
 
 void Bluster(Phrase answer)
 {
-    ReplyTo(answer);
-    Disable(answer);
+    SayReplyOnce(answer);
     if (answer == OpenDrawers) {
         FadeToColorMap(kCrossLook);
         Story.ozevariProgress.set(kBlustered);
@@ -62,7 +55,7 @@ void Bluster(Phrase answer)
     OfferFirst({DemandFuel, DemandTill, DemandAnything}, Bluster);
     if (!Offer(SecondThoughts, Bluster))
         Offer(TakeItBack, Introductions);
-    OfferFight(OpenFire, OzevariMood::Offended);
+    OfferToFight(OpenFire, OzevariMood::Offended);
 }
 
 void OfferNames()
@@ -122,12 +115,12 @@ void Offended()
                                  {ItWasAJoke, YouFiredToo, YouNeedCustom, WhatWord});
     Offer(
         excuse, +[](Phrase answer) {
-            ReplyTo(answer);
+            SayReplyTo(answer);
             Story.ozevariOffendedTopic.advance(4);
             Offended();
         });
     Offer(Sorry, Introductions);
-    OfferFight(RobAgain, OzevariMood::Angry);
+    OfferToFight(RobAgain, OzevariMood::Angry);
     OfferToLeave(LeaveOffended);
 }
 
@@ -136,13 +129,13 @@ void Angry()
     const Answer question = AtStep(Story.ozevariAngryTopic.get(), {MakeAmends, HowMuch});
     const bool isAsking = Offer(
         question, +[](Phrase answer) {
-            ReplyTo(answer);
+            SayReplyTo(answer);
             Story.ozevariAngryTopic.advance(2);
             Angry();
         });
     if (!isAsking)
         Offer(PayDamages, [] { Say(TakeDamages() ? Quits : NotWorthIt); });
-    OfferFight(FightAngry, OzevariMood::Hostile);
+    OfferToFight(FightAngry, OzevariMood::Hostile);
     OfferToLeave(LeaveAngry);
 }
 
@@ -162,7 +155,7 @@ void Intro()
         Angry();
     } else {
         SayNext(Story.ozevariHostileGreetings, {HostileHello, HostileAgain, HostileStill});
-        Offer(FightHostile, [] { PartForBattle(EverythingMustGo); });
+        OfferFight(FightHostile, EverythingMustGo);
         OfferToLeave(LeaveHostile);
     }
     FadeToColorMap(kCrossLook);

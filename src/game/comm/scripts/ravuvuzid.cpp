@@ -138,8 +138,8 @@ void HelixWorld(Phrase answer)
 {
     if (Reply(answer, {{MayWeLand, NoLanding}}))
         Story.ravuvuzidLandingAsked.set(1);
-    if (Reply(answer, {{WhatIsHelix, FirstHose}, {UrnPart, Blasphemy}}))
-        Story.ravuvuzidHelixTopic.add(1);
+    FollowChain(Story.ravuvuzidHelixTopic, answer,
+                {{WhatIsHelix, FirstHose}, {UrnPart, Blasphemy}});
 
     if (Story.ravuvuzidLandingAsked == 0)
         Offer(MayWeLand, HelixWorld);
@@ -164,11 +164,11 @@ void ReplyToHazard(Phrase answer)
         SayNext(Story.ravuvuzidNews, {News1, News2, News3, News4});
         Disable(MoreNews);
     }
-    if (Reply(answer, {{WhyDrill, ForTheBigOne},
-                       {HowWillYouKnow, ThreeSigns},
-                       {BlockedExits, NoExits},
-                       {Furnace, TwoSigns}}))
-        Story.ravuvuzidCampaignTopic.add(1);
+    FollowChain(Story.ravuvuzidCampaignTopic, answer,
+                {{WhyDrill, ForTheBigOne},
+                 {HowWillYouKnow, ThreeSigns},
+                 {BlockedExits, NoExits},
+                 {Furnace, TwoSigns}});
     if (Reply(answer, {{WhoAreYou, Wardens}}))
         Story.ravuvuzidAskedAboutThemselves.set();
     ReplyOnce(answer, {{Helmets, GrowIntoThem}});

@@ -85,16 +85,14 @@ void NeutralRazur(Phrase answer)
         return answer == OnlyLeaves ? TurnHostile(OnlyLeavesIndeed) : PartInPeace(Obliged);
     }
     Topic leading = kIntroductions;
-    if (Reply(answer, {{IAm, Announced}, {JoinUs, AfterTea}, {SkipTea, TriedOnce}})) {
-        Story.razurIntroductionTopic.add(1);
-    } else if (Reply(answer,
-                     {{WhyNoTea, TheVuzizi}, {WhoHasIt, TheVeroz}, {IfIBringIt, AnythingAtAll}})) {
-        Story.razurVuziziTopic.add(1);
+    FollowChain(Story.razurIntroductionTopic, answer,
+                {{IAm, Announced}, {JoinUs, AfterTea}, {SkipTea, TriedOnce}});
+    if (FollowChain(Story.razurVuziziTopic, answer,
+                    {{WhyNoTea, TheVuzizi}, {WhoHasIt, TheVeroz}, {IfIBringIt, AnythingAtAll}}))
         leading = kUrn;
-    } else if (Reply(answer, {{WhyTheGold, Breakages}, {TheClearance, ClearanceKnown}})) {
-        Story.razurThirdTopic.add(1);
+    if (FollowChain(Story.razurThirdTopic, answer,
+                    {{WhyTheGold, Breakages}, {TheClearance, ClearanceKnown}}))
         leading = kThemselves;
-    }
     if (answer == WhoHasIt)
         RevealFleet(Race::Veroz);
 
@@ -108,7 +106,7 @@ void NeutralRazur(Phrase answer)
                 leading, NeutralRazur);
     if (UrnIsAboard())
         Offer(HaveTheUrn, PresentUrn);
-    Offer(Goodbye, [] { PartInPeace(Farewell); });
+    OfferParting(Goodbye, Farewell);
 }
 
 void BombWorld(Phrase answer)
@@ -119,11 +117,10 @@ void BombWorld(Phrase answer)
     if (answer == TakeItByForce)
         return TurnHostile(RegretToFire);
     Topic leading = kBoiler;
-    if (Reply(answer,
-              {{WhatIsHere, TheBoiler}, {HowBigABang, NoMoreMoon}, {INeedIt, NotWithoutOrders}})) {
-        Story.razurGuardsBoilerTopic.add(1);
-    } else if (Reply(answer, {{WhyGuardIt, AgencyCalls}, {EverTempted, DailyTempted}})) {
-        Story.razurGuardsSecondTopic.add(1);
+    FollowChain(Story.razurGuardsBoilerTopic, answer,
+                {{WhatIsHere, TheBoiler}, {HowBigABang, NoMoreMoon}, {INeedIt, NotWithoutOrders}});
+    if (FollowChain(Story.razurGuardsSecondTopic, answer,
+                    {{WhyGuardIt, AgencyCalls}, {EverTempted, DailyTempted}})) {
         leading = kGuardDuty;
     } else if (answer == Please) {
         Say(Story.razurGuardsPleadedWith.firstTime() ? Sympathy : SympathyAgain);
@@ -145,9 +142,9 @@ void BombWorld(Phrase answer)
         });
     }
     if (Story.razurGuardsPleadedWith)
-        Offer(BackWithLeave, [] { PartInPeace(LookForward); });
+        OfferParting(BackWithLeave, LookForward);
     else
-        Offer(Goodbye, [] { PartInPeace(Farewell); });
+        OfferParting(Goodbye, Farewell);
 }
 
 void GreetEnemy()

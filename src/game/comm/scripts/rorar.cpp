@@ -141,7 +141,7 @@ void RorarHome(Phrase answer)
                   PartForBattle(Announced);
               });
     }
-    Offer(SeeMyselfOut, [] { PartForBattle(WeInsist); });
+    OfferFight(SeeMyselfOut, WeInsist);
 }
 
 void Royalists(Phrase answer)
@@ -160,7 +160,7 @@ void Royalists(Phrase answer)
     OfferZivavTopic(Royalists);
     if (!Story.rorarSecondHomeQuestionAsked)
         Offer(JoinThem, Royalists);
-    Offer(GoodDay, [] { PartForBattle(Barred); });
+    OfferFight(GoodDay, Barred);
 }
 
 void Intro()

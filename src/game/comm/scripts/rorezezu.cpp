@@ -74,8 +74,8 @@ void ConsoleRorezezu(Phrase answer)
         Say(NoOneToLight);
     OfferTapers();
     Offer(ComeWithUs, ConsoleRorezezu);
-    Offer(WeWillReturn, [] { PartInPeace(LightInWindow); });
-    Offer(StopShooting, [] { PartInPeace(WillAskFirst); });
+    OfferParting(WeWillReturn, LightInWindow);
+    OfferParting(StopShooting, WillAskFirst);
 }
 
 void ExplainDefeat(Phrase answer)

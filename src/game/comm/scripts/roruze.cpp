@@ -67,21 +67,21 @@ void AfterAmbush(Phrase answer)
     if (!Offer(AskHowSheIs, AfterAmbush) && !Story.roruzeDanceDone)
         Offer(AskToDanceAtLast, TakeTheFloor);
     OfferEach({AskWhatNext, AskForNews}, AfterAmbush);
-    Offer(LeaveAllied, [] { PartInPeace(LeaveAlliedReply); });
+    OfferParting(LeaveAllied, LeaveAlliedReply);
 }
 
 void AmbushReady(Phrase answer)
 {
     ReplyOnce(answer, {{AskForPlanAgain, PlanReminder}});
     Offer(AskForPlanAgain, AmbushReady);
-    Offer(LeaveForAmbush, [] { PartInPeace(LeaveForAmbushReply); });
+    OfferParting(LeaveForAmbush, LeaveForAmbushReply);
 }
 
 void RoruzeVault(Phrase answer)
 {
     ReplyOnce(answer, {{AskForVaultAgain, VaultReminder}});
     Offer(AskForVaultAgain, RoruzeVault);
-    Offer(LeaveForVault, [] { PartInPeace(LeaveForVaultReply); });
+    OfferParting(LeaveForVault, LeaveForVaultReply);
 }
 
 void RoruzeShuttle(Phrase answer)
@@ -158,7 +158,7 @@ void NormalRoruze(Phrase answer)
         {{AskAboutSele, SeleReply}, {AskIfLonely, LonelyReply}, {AskIfSheDances, DancesReply}});
 
     OfferTopics({TruthTopic(), band, home, herself}, leading, NormalRoruze);
-    Offer(Leave, [] { PartInPeace(LeaveReply); });
+    OfferParting(Leave, LeaveReply);
 }
 
 void InitialRoruze(Phrase answer)
@@ -196,7 +196,7 @@ void Intro()
         Story.vudadLureKnown.set();
         Story.roruzeVisits.set(0);
         Offer(AskToDance, TakeTheFloor);
-        Offer(LeaveForVudad, [] { PartInPeace(LeaveForVudadReply); });
+        OfferParting(LeaveForVudad, LeaveForVudadReply);
     } else if (Story.roruzeSentToVault) {
         SayNext(Story.roruzeVisits, {Waiting1, Waiting2});
         RoruzeVault({});

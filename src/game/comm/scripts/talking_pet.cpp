@@ -17,15 +17,6 @@ using enum Phrase;
 constexpr int kVoiceAnimation = 16;
 constexpr int kLastOfEight = 7;
 
-/// In this script an answer is followed in the table by its reply.
-void AnswerOnce(Phrase answer)
-{
-    if (answer == Phrase{})
-        return;
-    Say(After(answer));
-    Disable(answer);
-}
-
 void SayNextOfEight(StoryField<> counter, Phrase first)
 {
     Say(After(first, counter.get()));
@@ -60,7 +51,7 @@ void CompelPlayer(Phrase answer)
 {
     if (answer == WhatDidYouPickUp || answer == LetThemGo || answer == ComeWithMe ||
         answer == JustLeaving) {
-        Say(After(answer));
+        SayReplyTo(answer);
         Story.voiceEncountered.set();
         return SendToTheKalvex();
     }
@@ -105,7 +96,7 @@ void KillPet()
 
 void PetDeal(Phrase answer)
 {
-    AnswerOnce(answer);
+    SayReplyOnce(answer);
     if (answer == AreYouSorry)
         Story.pollyStoryHeard.set();
 
@@ -145,7 +136,7 @@ void PetInfo(Phrase answer)
     if (answer == AboutYou)
         Say(AtLast);
     else
-        AnswerOnce(answer);
+        SayReplyOnce(answer);
     if (!Offer(HowDoesItWork, PetInfo))
         Offer(TryItOnMe, MindControl);
     OfferFirst({WhatWasItLike, DidYouSeeTheNote, WillItComeBack}, PetInfo);
@@ -187,7 +178,7 @@ void GreetAboard()
 
 void DismissGuards(Phrase answer)
 {
-    AnswerOnce(answer);
+    SayReplyOnce(answer);
     OfferEach({WillItWork, AreYouNervous}, DismissGuards);
     Offer(DoTheVoice, [] {
         ExitConversation(GuardsDismissed);

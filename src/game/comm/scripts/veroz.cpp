@@ -34,7 +34,7 @@ void HandOverUrn()
     Say(TakeIt);
     Story.verozVuziziTopic.set(0);
     Story.vuziziStage.set(VuziziStage::Broken);
-    Offer(AccidentsHappen, [] { PartInPeace(SuchRelief); });
+    OfferParting(AccidentsHappen, SuchRelief);
     Offer(YouVandals, TakeOffence);
 }
 
@@ -55,19 +55,19 @@ void NeutralVeroz(Phrase answer)
         return HandOverUrn();
 
     Topic leading = kIntroductions;
-    if (Reply(answer, {{IAm, CannotStop},
-                       {MyShip, BrassUnderThere},
-                       {WeAre, AfterTheRazur},
-                       {WhatDoYouDo, WePolish},
-                       {EverFinished, NeverFinished}})) {
-        Story.verozIntroductionTopic.add(1);
-    } else if (Reply(answer, {{WhyNoSheet, ItSlidOff}, {AndTheDudoVi, AshScratches}})) {
-        Story.verozSecondTopic.add(1);
+    FollowChain(Story.verozIntroductionTopic, answer,
+                {{IAm, CannotStop},
+                 {MyShip, BrassUnderThere},
+                 {WeAre, AfterTheRazur},
+                 {WhatDoYouDo, WePolish},
+                 {EverFinished, NeverFinished}});
+    if (FollowChain(Story.verozSecondTopic, answer,
+                    {{WhyNoSheet, ItSlidOff}, {AndTheDudoVi, AshScratches}})) {
         leading = kEnemies;
-    } else if (Reply(answer, {{AnyNeighbours, TheRazur},
-                              {RazurSeemDry, NotMissing},
-                              {DidYouBreakIt, VerySmooth}})) {
-        Story.verozVuziziTopic.add(1);
+    } else if (FollowChain(Story.verozVuziziTopic, answer,
+                           {{AnyNeighbours, TheRazur},
+                            {RazurSeemDry, NotMissing},
+                            {DidYouBreakIt, VerySmooth}})) {
         leading = kUrn;
     } else if (Reply(answer, {{WhereAreParts, SpindleHint},
                               {TwoPartsLeft, InfuserHint},
@@ -93,7 +93,7 @@ void NeutralVeroz(Phrase answer)
                      {Answer(), WhereAreParts, TwoPartsLeft, OnePartLeft, UrnIsWhole}),
               NeutralVeroz);
     }
-    Offer(Goodbye, [] { PartInPeace(Farewell); });
+    OfferParting(Goodbye, Farewell);
 }
 
 void Intro()

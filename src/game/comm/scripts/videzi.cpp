@@ -26,12 +26,16 @@ bool ReplyToFirstQuestion(Phrase answer)
                           {WhereDoYouLive, TopLanding}});
 }
 
-/// Says the reply to a question of a chain, and moves the chain on. False for any other answer.
-bool FollowChain(StoryField<> progress, Phrase answer, std::initializer_list<Exchange> chain)
+// In a chain of questions, each is followed in the table by its reply.
+const QuestionChain kPortal{Story.videziPortalTopic, {HowDoIVisit, OnceInside, OtherDoors}};
+const QuestionChain kPollyStory{Story.videziPollyTopic, {SomethingWrong, ClothCameOff}};
+const QuestionChain kVaZuder{Story.videziHomeTopic, {HowToWin, PastTheGuards, BreakItHow}};
+
+bool FollowChain(const QuestionChain& chain, Phrase answer)
 {
-    if (!Reply(answer, chain))
+    if (!chain.follow(answer))
         return false;
-    progress.add(1);
+    SayReplyTo(answer);
     return true;
 }
 
@@ -51,8 +55,7 @@ void Gossip()
 void FriendlySpaceVidezi(Phrase answer)
 {
     ReplyToFirstQuestion(answer);
-    FollowChain(Story.videziPortalTopic, answer,
-                {{HowDoIVisit, ThePortal}, {OnceInside, FindTheLanding}, {OtherDoors, AllOver}});
+    FollowChain(kPortal, answer);
     if (answer == HowAreYou || answer == HowAreYouAgain) {
         SayNext(Story.videziSmallTalk, {Work1, Work2, Work3, Work4});
         Disable(HowAreYouAgain);
@@ -61,8 +64,7 @@ void FriendlySpaceVidezi(Phrase answer)
         Disable(MoreGossip);
     }
 
-    OfferEach({AtStep(Story.videziPortalTopic.get(), {HowDoIVisit, OnceInside, OtherDoors}),
-               Story.videziSmallTalk == 0 ? HowAreYou : HowAreYouAgain,
+    OfferEach({kPortal.next(), Story.videziSmallTalk == 0 ? HowAreYou : HowAreYouAgain,
                Story.videziGossip == 0 ? AnyGossip : MoreGossip},
               FriendlySpaceVidezi);
     Offer(Goodbye, ExitConversation);
@@ -102,12 +104,9 @@ Answer DoorQuestion()
 HomeTopic ReplyAtHome(Phrase answer)
 {
     constexpr int kDaysOfSearch = 10;
-    if (FollowChain(
-            Story.videziHomeTopic, answer,
-            {{HowToWin, BreakTheLock}, {PastTheGuards, NeedThePolly}, {BreakItHow, AskTheDared}}))
+    if (FollowChain(kVaZuder, answer))
         return VaZuderTopic;
-    FollowChain(Story.videziPollyTopic, answer,
-                {{SomethingWrong, ThePolly}, {ClothCameOff, DovedHaveIt}});
+    FollowChain(kPollyStory, answer);
     ReplyToFirstQuestion(answer);
     ReplyOnce(answer, {{Apologise, Forgiven},
                        {NeedProtection, WeWillAsk},
@@ -145,11 +144,8 @@ HomeTopic ReplyAtHome(Phrase answer)
 void VideziHome(Phrase answer)
 {
     const HomeTopic leading = ReplyAtHome(answer);
-    OfferTopics({AtStep(Story.videziPollyTopic.get(), {SomethingWrong, ClothCameOff}),
-                 WaddingQuestion(),
-                 AtStep(Story.videziHomeTopic.get(), {HowToWin, PastTheGuards, BreakItHow}),
-                 DoorQuestion()},
-                leading, VideziHome);
+    OfferTopics({kPollyStory.next(), WaddingQuestion(), kVaZuder.next(), DoorQuestion()}, leading,
+                VideziHome);
     if (Story.videziDoorOffered && (Story.hingeAboard || !Story.hingeTraded))
         Offer(Story.hingeAboard ? HereIsTheHinge : NoHingeYet, VideziHome);
     if (Story.videziAttitude != Attitude::Friendly)

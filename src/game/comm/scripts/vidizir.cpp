@@ -113,7 +113,7 @@ void GodsSpeak(Phrase answer)
         Offer(OrderWar, GodsSpeak);
     Offer(AskForReport, GodsSpeak);
     Offer(GiveOrders, GodsOrder);
-    Offer(RingOff, [] { PartInPeace(RingOffReply); });
+    OfferParting(RingOff, RingOffReply);
 }
 
 // ---- Elsewhere

@@ -102,11 +102,11 @@ void SunDevice(Phrase answer)
     Offer(AskAboutLight, SunDevice);
     if (Story.vudadLured) {
         Offer(AskAboutGuards, SunDevice);
-        Offer(AttackSite, [] { PartForBattle(AttackSiteReply); });
+        OfferFight(AttackSite, AttackSiteReply);
     } else if (Story.vudadLureKnown && !Story.vudadGuardsToldOfLure) {
         Offer(Lure, SunDevice);
     }
-    Offer(LeaveSite, [] { PartInPeace(LeaveSiteReply); });
+    OfferParting(LeaveSite, LeaveSiteReply);
 }
 
 void Intro()

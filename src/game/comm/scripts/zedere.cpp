@@ -1,6 +1,5 @@
 // The Zedere away from home: Radivo, who overslept on Pluto, and the patrols.
 
-#include "game/comm/scripts/zedere.h"
 #include "assets/conversations/zedere/dialogue.h"
 #include "game/battle/allies.h"
 #include "game/comm/script.h"
@@ -9,8 +8,6 @@
 namespace ovn {
 namespace {
 
-using zedere::OfferFight;
-using zedere::OfferParting;
 using zedere::Phrase;
 using enum Phrase;
 

@@ -5,14 +5,11 @@
 #include "game/battle/allies.h"
 #include "game/comm/script.h"
 #include "game/comm/scripts.h"
-#include "game/comm/scripts/zedere.h"
 
 namespace ovn {
 namespace {
 
 using zedcouncil::Phrase;
-using zedere::OfferFight;
-using zedere::OfferParting;
 using enum Phrase;
 
 constexpr int kLampLit = 1;

@@ -6,8 +6,6 @@
 #include "game/comm/script.h"
 #include "game/comm/scripts.h"
 
-#include <algorithm>
-
 namespace ovn {
 namespace {
 
@@ -20,58 +18,32 @@ constexpr int kHumansExhausted = 2;
 void HomeWorld(Phrase answer);
 void ProbeInfo(Phrase answer);
 
-/// In this script nearly every answer is followed in the table by its reply.
-void SayReplyTo(Phrase answer)
-{
-    Say(After(answer));
-}
+// In this script nearly every answer is followed in the table by its reply.
 
-/// Questions that are asked in turn, over any number of visits.
-struct Chain {
-    StoryField<> asked;
-    std::initializer_list<Phrase> questions;
-
-    /// None when all have been asked.
-    [[nodiscard]] Answer next() const
-    {
-        return asked.get() < std::ssize(questions) ? Answer(questions.begin()[asked.get()])
-                                                   : Answer();
-    }
-
-    /// Moves on if `answer` is one of the questions, and tells whether it was.
-    bool follow(Phrase answer) const
-    {
-        const auto* found = std::ranges::find(questions, answer);
-        if (found != questions.end())
-            asked.set(static_cast<int>(found - questions.begin()) + 1);
-        return found != questions.end();
-    }
-};
-
-const Chain kRules{Story.zerizuvevProbeRulesTopic, {HowDoesItFind, WhatIfTheyDecline, DoesItTire}};
-const Chain kOrigin{Story.zerizuvevProbeOriginTopic, {WhereFrom, WhatDidItCost, AnyInstructions}};
-const Chain kSpread{Story.zerizuvevProbeWorkTopic, {HowMany, AnyReplies}};
-const Chain kStorm{Story.zerizuvevSideTopic,
-                   {WhatIsThatStorm, WhyWriteToNeighbours, IsItNotLonely}};
-const Chain kHistory{Story.zerizuvevMainTopic,
-                     {IAm, AnyOtherCallers, WhoCalledBefore, DidYouWriteTheNote, WhereDidItGo,
-                      KalvexCalled, TheClearance}};
-const Chain kSheet{Story.zerizuvevHumanStoryTopic, {WeAreSheeted, IWillLiftIt}};
+const QuestionChain kRules{Story.zerizuvevProbeRulesTopic,
+                           {HowDoesItFind, WhatIfTheyDecline, DoesItTire}};
+const QuestionChain kOrigin{Story.zerizuvevProbeOriginTopic,
+                            {WhereFrom, WhatDidItCost, AnyInstructions}};
+const QuestionChain kSpread{Story.zerizuvevProbeWorkTopic, {HowMany, AnyReplies}};
+const QuestionChain kStorm{Story.zerizuvevSideTopic,
+                           {WhatIsThatStorm, WhyWriteToNeighbours, IsItNotLonely}};
+const QuestionChain kHistory{Story.zerizuvevMainTopic,
+                             {IAm, AnyOtherCallers, WhoCalledBefore, DidYouWriteTheNote,
+                              WhereDidItGo, KalvexCalled, TheClearance}};
+const QuestionChain kSheet{Story.zerizuvevHumanStoryTopic, {WeAreSheeted, IWillLiftIt}};
 
 // ---- The probes
 
 void FixBug(Phrase answer)
 {
-    SayReplyTo(answer);
-    Disable(answer);
+    SayReplyOnce(answer);
     OfferEach({RecallThem, SendACorrection, WaitThemOut}, FixBug);
     Offer(HowToRefuse, HomeWorld);
 }
 
 void ProbeBug(Phrase answer)
 {
-    SayReplyTo(answer);
-    Disable(answer);
+    SayReplyOnce(answer);
     if (!OfferFirst({WhatIsNearest, AndThen}, ProbeBug))
         Offer(ItEatsReaders, FixBug);
     Offer(HowCouldYou, ProbeBug);

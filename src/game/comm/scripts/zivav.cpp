@@ -157,7 +157,7 @@ void ZivavHome(Phrase answer)
         Offer(Compose(IAm, CaptainName(), IAmOf, FlagshipName(), IAmEnd), OfferAlliance);
     Offer(AboutYou, AboutZivav);
     Offer(AboutSoot, Story.vidizirSentToWar ? ZivavHome : AboutVidizir);
-    Offer(LeaveHome, [] { PartInPeace(OnlyJustCome); });
+    OfferParting(LeaveHome, OnlyJustCome);
 }
 
 void Forgive()
@@ -180,9 +180,9 @@ void ZivavAngry(Phrase answer)
               {{YouStartedIt, DontCareWho}, {AboutYou, TheKnitters}, {Regret, NotAnApology}});
     if (!Offer(Regret, ZivavAngry))
         Offer(Sorry, Forgive);
-    Offer(Mothballs, [] { PartForBattle(BoilWash); });
+    OfferFight(Mothballs, BoilWash);
     OfferEach({YouStartedIt, AboutYou}, ZivavAngry);
-    Offer(StormOff, [] { PartInPeace(DontSlam); });
+    OfferParting(StormOff, DontSlam);
 }
 
 void ZivavNeutralSpace(Phrase answer)
@@ -195,9 +195,9 @@ void ZivavNeutralSpace(Phrase answer)
     }
     OfferFirst({WhoAreYou, WhereIsHome}, ZivavNeutralSpace);
     if (!Offer(Threaten, ZivavNeutralSpace))
-        Offer(Three, [] { PartForBattle(Right); });
+        OfferFight(Three, Right);
     Offer(HowAreYou, ZivavNeutralSpace);
-    Offer(Goodbye, [] { PartInPeace(Farewell); });
+    OfferParting(Goodbye, Farewell);
 }
 
 void Gossip()
@@ -227,7 +227,7 @@ void ZivavFriendlySpace(Phrase answer)
 
     OfferEach({HowIsEveryone, Story.zivavNewsExhausted ? Answer() : AnyGossip, AnyAdvice},
               ZivavFriendlySpace);
-    Offer(GoodbyeDears, [] { PartInPeace(FarewellLamb); });
+    OfferParting(GoodbyeDears, FarewellLamb);
 }
 
 /// Each plea can be tried once in a game. Only a worry turns the fleet round.
@@ -258,7 +258,7 @@ void MeetMigrants()
                 AddEvent({}, ZIVAV_MIGRATION_EVENT);
         });
     }
-    Offer(SafeJourney, [] { PartInPeace(BeGood); });
+    OfferParting(SafeJourney, BeGood);
 }
 
 void WelcomeHome()

@@ -288,7 +288,7 @@ void Ambush(Phrase answer)
     if (Reply(answer, {{BoilerIsRazurs, BoilerIsOwed}, {WeNeedIt, WeWillKeepYouOnFile}}))
         Story.ziviziAmbushStage.set(answer == BoilerIsRazurs ? 2 : 3);
     if (!Offer(AtStep(Story.ziviziAmbushStage.get() - 1, {BoilerIsRazurs, WeNeedIt}), Ambush))
-        Offer(StandAside, [] { PartForBattle(ExitInterview); });
+        OfferFight(StandAside, ExitInterview);
     Offer(Goodbye, Leave);
 }
 

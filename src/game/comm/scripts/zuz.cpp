@@ -107,7 +107,7 @@ void ZuzNeutral(Phrase answer)
     OfferTopics({AtStep(Story.zuzSecretPressed.get(), {WhoLivedHere, MovedWhere, WhatDidYouDo}),
                  AllianceQuestion(), FirstEnabled({Surrender, Attack})},
                 leading, ZuzNeutral);
-    Offer(Goodbye, [] { PartInPeace(Farewell); });
+    OfferParting(Goodbye, Farewell);
 }
 
 void ZuzAllied(Phrase answer)
@@ -125,7 +125,7 @@ void ZuzAllied(Phrase answer)
     if (!Offer(AtStep(Story.zuzSecretPressed.get(), {AsAFriend, WhatIsKnocking}), ZuzAllied))
         Offer(Accuse, BreakAlliance);
     OfferEach({AnyNews, AboutYou}, ZuzAllied);
-    Offer(GoodbyeFriends, [] { PartInPeace(FarewellFriend); });
+    OfferParting(GoodbyeFriends, FarewellFriend);
 }
 
 void TakeJibe()
@@ -149,7 +149,7 @@ void ZuzAngry(Phrase answer)
     Offer(WhySoCross, ZuzAngry);
     Offer(Apologise, [] { Ally(Forgiven); });
     Offer(After(JibeSoggy, Story.zuzSecondTopic.get()), TakeJibe);
-    Offer(LeaveQuietly, [] { PartInPeace(GoOnThen); });
+    OfferParting(LeaveQuietly, GoOnThen);
 }
 
 void OpenDepot()
@@ -172,7 +172,7 @@ void VirevWorld(Phrase answer)
     else
         OfferFirst({AskForWadding, JustBorrow, JustLook}, VirevWorld);
     if (IsAngry())
-        Offer(StandAside, [] { PartForBattle(OverOurBodies); });
+        OfferFight(StandAside, OverOurBodies);
     else
         Offer(StandAside, VirevWorld);
     OfferEach({WhatIsHere, WhoWereOvize}, VirevWorld);
