@@ -272,6 +272,14 @@ bool QuestionChain::follow(PhraseId answer) const
     return true;
 }
 
+bool QuestionChain::reply(PhraseId answer) const
+{
+    if (!follow(answer))
+        return false;
+    SayReplyTo(answer);
+    return true;
+}
+
 bool FollowChain(StoryField<> asked, PhraseId answer, std::initializer_list<Exchange> chain)
 {
     if (!Reply(answer, chain))

@@ -219,6 +219,9 @@ struct QuestionChain {
 
     /// Moves the chain past `answer` if it is one of the questions, and tells whether it was.
     bool follow(PhraseId answer) const;
+
+    /// The same, and says the reply, which comes right after its question in the table.
+    bool reply(PhraseId answer) const;
 };
 
 /// Says the reply to a question of a chain, and moves the chain on by one. False for any other

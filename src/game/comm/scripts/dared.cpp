@@ -60,12 +60,12 @@ void DaredAdvice(Phrase answer)
 
 void DaredShielded(Phrase answer)
 {
+    const QuestionChain questions{Story.daredTopic, {WhySlow, CanYouEscape, CanIHelp}};
     ReplyOnce(answer, {{WhoAreYou, Locksmiths}});
     Reply(answer, {{EnoughAdvice, NoCharge}});
-    if (Reply(answer, {{WhySlow, ColdBlood}, {CanYouEscape, ThirtyYears}, {CanIHelp, BringHeat}}))
-        Story.daredTopic.advance(3);
+    questions.reply(answer);
 
-    Offer(AtStep(Story.daredTopic.get(), {WhySlow, CanYouEscape, CanIHelp}), DaredShielded);
+    Offer(questions.next(), DaredShielded);
     Offer(WhoAreYou, DaredShielded);
     Offer(NeedAdvice, DaredAdvice);
     OfferParting(ColdGoodbye, ColdFarewell);

@@ -145,6 +145,7 @@ void TellNews()
     constexpr int kBegun = 8;
     constexpr int kCampaignOver = 5;
     constexpr int kClearanceYear = 2159;
+    constexpr int kLastEarlyMonth = 2; ///< February of the year before.
 
     const StoryField<> told = Story.vavEzaZizNewsTold;
     const auto tell = [&](int flags, std::initializer_list<Run> runs) {
@@ -159,7 +160,7 @@ void TellNews()
 
     const GameDate today = GlobData.clock.date;
     const int yearsLeft = kClearanceYear + (campaign != 0) - today.year;
-    const bool isEarly = yearsLeft == 1 && today.month <= kFirstDate.month;
+    const bool isEarly = yearsLeft == 1 && today.month <= kLastEarlyMonth;
     if (isEarly && !told.has(kEarly))
         return tell(kEarly, {{EarlyWarning, EarlyWarningEnd}});
     if (yearsLeft <= 1 && !isEarly && !told.has(kLate))

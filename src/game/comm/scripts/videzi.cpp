@@ -26,18 +26,9 @@ bool ReplyToFirstQuestion(Phrase answer)
                           {WhereDoYouLive, TopLanding}});
 }
 
-// In a chain of questions, each is followed in the table by its reply.
 const QuestionChain kPortal{Story.videziPortalTopic, {HowDoIVisit, OnceInside, OtherDoors}};
 const QuestionChain kPollyStory{Story.videziPollyTopic, {SomethingWrong, ClothCameOff}};
 const QuestionChain kVaZuder{Story.videziHomeTopic, {HowToWin, PastTheGuards, BreakItHow}};
-
-bool FollowChain(const QuestionChain& chain, Phrase answer)
-{
-    if (!chain.follow(answer))
-        return false;
-    SayReplyTo(answer);
-    return true;
-}
 
 // ---- In hyperspace
 
@@ -55,7 +46,7 @@ void Gossip()
 void FriendlySpaceVidezi(Phrase answer)
 {
     ReplyToFirstQuestion(answer);
-    FollowChain(kPortal, answer);
+    kPortal.reply(answer);
     if (answer == HowAreYou || answer == HowAreYouAgain) {
         SayNext(Story.videziSmallTalk, {Work1, Work2, Work3, Work4});
         Disable(HowAreYouAgain);
@@ -104,9 +95,9 @@ Answer DoorQuestion()
 HomeTopic ReplyAtHome(Phrase answer)
 {
     constexpr int kDaysOfSearch = 10;
-    if (FollowChain(kVaZuder, answer))
+    if (kVaZuder.reply(answer))
         return VaZuderTopic;
-    FollowChain(kPollyStory, answer);
+    kPollyStory.reply(answer);
     ReplyToFirstQuestion(answer);
     ReplyOnce(answer, {{Apologise, Forgiven},
                        {NeedProtection, WeWillAsk},
