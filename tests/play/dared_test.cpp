@@ -3,8 +3,11 @@
 #include "assets/conversations/dared/dialogue.h"
 #include "game/adventure/universe.h"
 #include "game/battle/allies.h"
+#include "game/planets/system_layout.h"
 #include "game/state/glob_data.h"
+#include "support/pilot/conversation_moves.h"
 #include "support/pilot/script_explorer.h"
+#include "support/pilot/system_moves.h"
 
 namespace ovn {
 namespace {
@@ -84,6 +87,25 @@ TEST_F(DaredScript, WithoutAStarbaseTheSixForemostModulesAreKept)
     for (std::size_t slot = 10; slot < slots.size(); ++slot)
         EXPECT_EQ(slots[slot], static_cast<Module>(slot - 5));
     EXPECT_NE(GlobData.sis.crew, 0);
+}
+
+TEST(DaredRefit, SendsTheFlagshipOnAtEarth)
+{
+    Pilot pilot;
+    StartNewGame(pilot);
+    Story.daredFree.set();
+    Story.pollyAboard.set();
+    Story.boilerAboard.set();
+    JumpTo(pilot, StarOf(SpecialSystem::DaredHome), WorldPlace{1});
+    GiveAnswers(pilot, {CutTheKey});
+    WaitForParting(pilot);
+    ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    EXPECT_EQ(CurStarDescPtr->position(), kHomeStar);
+    EXPECT_EQ(ShownView(*pSolarSysState), kEarth + 1);
+    pilot.wait(1s);
+    pilot.screenshot("dared-refit-home");
+    pilot.hold(kUp, 3s);
+    EXPECT_TRUE(IsFlyingInSystem()) << "It leaves Earth without going into orbit.";
 }
 
 } // namespace
