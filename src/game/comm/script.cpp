@@ -253,6 +253,8 @@ void SayReplyTo(PhraseId answer)
 
 void SayReplyOnce(PhraseId answer)
 {
+    if (answer == PhraseId{})
+        return;
     SayReplyTo(answer);
     Disable(answer);
 }

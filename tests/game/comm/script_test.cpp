@@ -1,4 +1,5 @@
 #include "game/comm/dialogue.h"
+#include "game/comm/script.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
 
@@ -86,6 +87,26 @@ TEST_F(ScriptWords, NoAnswerIsTakenBeyondTheEighthOrDuringAnAbort)
     GameActivity.clear(ACTF_ABORT);
     for (int i = 1; i <= kMaxAnswers + 1; ++i)
         EXPECT_EQ(Offer(Phrase{i}, [] {}), i <= kMaxAnswers);
+}
+
+TEST_F(ScriptWords, AChainOffersItsNextQuestionAndEachReplyFollowsItsQuestion)
+{
+    const QuestionChain chain{Story.videziPortalTopic, {Phrase{5}, Phrase{7}, Phrase{9}}};
+    EXPECT_EQ(chain.next().phrase, PhraseId(Phrase{5}));
+    EXPECT_FALSE(chain.reply(Phrase{6})) << "A reply is not one of the questions.";
+    EXPECT_TRUE(chain.reply(Phrase{7}));
+    EXPECT_EQ(written, "[8]");
+    EXPECT_EQ(chain.next().phrase, PhraseId(Phrase{9})) << "It moves past the one asked.";
+    EXPECT_TRUE(chain.follow(Phrase{9}));
+    EXPECT_EQ(written, "[8]") << "Following says nothing.";
+    EXPECT_EQ(chain.next().phrase, PhraseId{});
+    EXPECT_EQ(Story.videziPortalTopic.get(), 3);
+
+    written.clear();
+    SayReplyOnce(PhraseId{});
+    SayReplyOnce(Phrase{3});
+    EXPECT_EQ(written, "[4]");
+    EXPECT_FALSE(IsEnabled(Phrase{3}));
 }
 
 } // namespace
