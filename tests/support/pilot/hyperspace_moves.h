@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/planets/star_table.h"
+#include "game/state/race.h"
 #include "game/shell/status_menu.h"
 #include "support/pilot/pilot.h"
 
@@ -25,6 +26,9 @@ void SetCourse(Pilot& pilot, const STAR_DESC& star);
 
 /// Until the flight ends, for whatever reason.
 [[nodiscard]] bool AwaitEndOfFlight(Pilot& pilot);
+
+/// Puts a fleet of the race's ships into hyperspace, heading nowhere in particular.
+void SendFleet(Race race, POINT place, int ships);
 
 /// A short cut from flight of either kind: as if a game had been loaded that was saved there.
 void JumpIntoHyperspace(Pilot& pilot, POINT universe);
