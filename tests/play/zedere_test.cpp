@@ -1,5 +1,6 @@
 // The Zedere.
 
+#include "assets/conversations/ozevari/dialogue.h"
 #include "assets/conversations/zedcouncil/dialogue.h"
 #include "assets/conversations/zedere/dialogue.h"
 #include "game/adventure/calendar/game_clock.h"
@@ -36,16 +37,81 @@ TEST_F(ZedereScripts, EveryPathInSpaceHolds)
     EXPECT_TRUE(explore(Conversation::Zedere).canEndInPeace);
 }
 
-TEST_F(ZedereScripts, RadivoJoinsOnceHeHasToldEverything)
+const SHIP_FRAGMENT* EscortOf(Race race)
+{
+    for (const SHIP_FRAGMENT& escort : GlobData.escort_q) {
+        if (escort.race == race)
+            return &escort;
+    }
+    return nullptr;
+}
+
+TEST_F(ZedereScripts, RadivoJoinsOnceHeHasToldEverythingIfThereIsABayForHim)
 {
     using enum zedere::Phrase;
+    const auto askEverything = [&] {
+        Story.radivoStage.set(RadivoStage::Found);
+        hail(Conversation::Zedere);
+        EXPECT_EQ(answer({WeAreFriendly, JoinUs}), Phrases({NotYet}));
+        EXPECT_EQ(answer(JoinUs), Phrases({JustGotWarm}));
+        answer({WhyHere, WhyFromHere, WhoIsOnMoon, WhereAreKalvex, WhyServe, WhereIsHome,
+                HowToGetIn, WhatNow});
+        return answer(JoinUs);
+    };
+    EXPECT_EQ(askEverything(), Phrases({Joins}));
+    const SHIP_FRAGMENT* radivo = EscortOf(Race::Zedere);
+    ASSERT_TRUE(radivo);
+    EXPECT_EQ(radivo->crew_level, 1);
+    EXPECT_EQ(radivo->looks.race_strings->text(radivo->captain), "Radivo");
+    EXPECT_TRUE(Story.radivoStage == RadivoStage::SpokenTo);
+
+    startAgain();
+    AddEscorts(Race::Zuz, FreeEscortBays());
+    const int escorts = CountLinks(GlobData.escort_q);
+    EXPECT_EQ(askEverything(), Phrases({NoBerth}));
+    EXPECT_EQ(CountLinks(GlobData.escort_q), escorts);
+    EXPECT_FALSE(Story.battleFollows);
+    EXPECT_TRUE(Story.radivoStage == RadivoStage::SpokenTo);
+}
+
+TEST_F(ZedereScripts, APasswordBoughtFromTheOzevariLastsUntilRadivoWakes)
+{
+    using enum zedcouncil::Phrase;
+    const auto buyPassword = [&] {
+        OzevariCredit.set(100);
+        Story.ozevariRaceLoreSold.set(13);
+        hail(Conversation::Ozevari);
+        using enum ozevari::Phrase;
+        EXPECT_EQ(answer({WhatAreYou, LetsTrade, WantToBuy, BuyInformation, BuyLore}).front(),
+                  LoreZedere);
+    };
+    const auto visitCouncil = [&] {
+        EncounterFlags.set(kMetAtHome);
+        const Phrases greeting = hail(Conversation::Zedere);
+        EncounterFlags.clear();
+        return greeting;
+    };
+    buyPassword();
+    ASSERT_TRUE(Story.zederePasswordKnown);
+    // A fight with a patrol makes the race angry, but keeps the bought password.
+    hail(Conversation::Zedere);
+    answer({zedere::Phrase::Insult, zedere::Phrase::Reveille});
+    EXPECT_TRUE(Story.zedereAttitude == Attitude::Angry);
+    EXPECT_EQ(Story.zedereCouncilVisits.get(), kZederePasswordBought);
+    // Until it is given, the council does not know the captain.
+    EXPECT_EQ(visitCouncil(), Phrases({AskPassword}));
+    EXPECT_EQ(answer(FiveMoreMinutes), Phrases({ComeIn}));
+    answer(ComeBackLater);
+    EXPECT_EQ(visitCouncil(), Phrases({AngryHello}));
+
+    startAgain();
+    buyPassword();
     Story.radivoStage.set(RadivoStage::Found);
     hail(Conversation::Zedere);
-    EXPECT_EQ(answer({WeAreFriendly, JoinUs}), Phrases({NotYet}));
-    answer({WhyHere, WhyFromHere, WhoIsOnMoon, WhereAreKalvex, WhyServe, WhereIsHome, HowToGetIn,
-            WhatNow, JoinUs});
-    EXPECT_TRUE(HasEscorts(Race::Zedere));
-    EXPECT_TRUE(Story.radivoStage == RadivoStage::SpokenTo);
+    answer(zedere::Phrase::FightNow);
+    EXPECT_FALSE(Story.zederePasswordKnown);
+    EXPECT_EQ(visitCouncil(), Phrases({AskPassword})) << "He tells it, but they want to hear it.";
+    EXPECT_TRUE(offers(FiveMoreMinutes));
 }
 
 TEST_F(ZedereScripts, CatchingTheChirrupsWinsTheCouncilOver)
@@ -74,6 +140,24 @@ TEST_F(ZedereScripts, CatchingTheChirrupsWinsTheCouncilOver)
     answer({AboutAlliance, HowLong, YouPromised, PutThemBack, SignHere});
     EXPECT_TRUE(IsAllied(Race::Zedere));
     EXPECT_EQ(visit(), Phrases({AllyHello}));
+}
+
+TEST_F(ZedereScripts, AnAngryCaptainWhoMakesPeaceHearsTheQuestAgain)
+{
+    using enum zedcouncil::Phrase;
+    Story.zederePasswordKnown.set();
+    Story.zedereQuestExplained.set();
+    Story.zedereQuestQueried.set();
+    EncounterFlags.set(kMetAtHome);
+    EXPECT_EQ(hail(Conversation::Zedere), Phrases({BackAboutChirrups}));
+    EXPECT_EQ(offered(), Phrases({ThinkItOver, Refuse, Accept, WhyNotYou}));
+
+    Story.zedereAttitude.set(Attitude::Angry);
+    EXPECT_EQ(hail(Conversation::Zedere), Phrases({AngryHello}));
+    answer({Apologise, Promise, Freedom, Glory, Survival, WhatKeepsYouUp});
+    EXPECT_EQ(offered(), Phrases({WhatIsIt, WhyNotYou}));
+    answer(WhatIsIt);
+    EXPECT_EQ(offered(), Phrases({ThinkItOver, AreTheyDangerous, WhyNotYou}));
 }
 
 /// The side story as it is played, with the calendar running.
