@@ -265,7 +265,7 @@ TEST_F(ZedereStory, RadivoLeadsToTheCouncilWhichAlliesAfterTheQuestAndWithdrawsH
     // As far from the Zedere as can be, so that only the patrol sent here comes.
     const POINT zedere = FindFleet(Race::Zedere)->location;
     const POINT openSpace = {zedere.x < kMaxUniverse / 2 ? 9900 : 100,
-                              zedere.y < kMaxUniverse / 2 ? 9900 : 100};
+                             zedere.y < kMaxUniverse / 2 ? 9900 : 100};
     JumpIntoHyperspace(pilot, openSpace);
     SendFleet(Race::Zedere, openSpace + POINT{20, 0}, 2);
     ASSERT_TRUE(AwaitEndOfFlight(pilot));

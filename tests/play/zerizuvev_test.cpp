@@ -2,10 +2,11 @@
 
 #include "assets/conversations/probe/dialogue.h"
 #include "assets/conversations/zerizuvev/dialogue.h"
+#include "game/adventure/calendar/game_clock.h"
 #include "game/adventure/encounter.h"
 #include "game/adventure/universe.h"
-#include "game/battle/battle.h"
 #include "game/battle/allies.h"
+#include "game/battle/battle.h"
 #include "game/battle/element.h"
 #include "game/battle/weapons.h"
 #include "game/state/activity.h"
@@ -16,6 +17,8 @@
 #include "support/pilot/system_moves.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace ovn {
 namespace {
@@ -61,13 +64,37 @@ TEST_F(ZerizuvevScripts, ACaptainWhoHasMetAProbeCanEarnTheStopCode)
     hail(Conversation::ZerizuvevHome);
     answer({AboutProbesAgain, ItAttackedMe, GoThroughIt, ReadTheRules, HowDoesItCopy, PulpAShip});
     EXPECT_FALSE(offers(IHaveIt));
-    answer({WhatIsSuitable, IHaveIt, WhatIsNearest, AndThen, ItEatsReaders, HowToRefuse, Goodbye});
+    Story.probeLevel.set(3);
+    answer({WhatIsSuitable, IHaveIt, WhatIsNearest, AndThen, ItEatsReaders, HowToRefuse});
+    // Raised for the code, and at once lowered by the first of the declines that follow.
+    EXPECT_EQ(Story.probeLevel.get(), 3);
+    const auto decline =
+        std::ranges::find(GlobData.clock.event_q, ZERIZUVEV_DECLINE_EVENT, &GAME_EVENT::id);
+    ASSERT_NE(decline, GlobData.clock.event_q.end());
+    EXPECT_EQ(decline->date, DateFromToday({.days = 23}));
+    answer(Goodbye);
     EXPECT_EQ(hail(Conversation::ZerizuvevHome), Phrases({GratefulGreeting}));
     answer(Goodbye);
 
     hail(Conversation::ZerizuvevProbe);
     answer(probe::Phrase::StopCode);
     EXPECT_TRUE(instantVictory && Story.battleFollows);
+}
+
+TEST_F(ZerizuvevScripts, TheFirstAnswerNamesCaptainAndShipAndTalkOfHumansRunsOut)
+{
+    using enum zerizuvev::Phrase;
+    GlobData.sis.captain_name = "Quill";
+    GlobData.sis.ship_name = "Inkpot";
+    hail(Conversation::ZerizuvevHome);
+    EXPECT_EQ(answerText(IAm), "Dear Zerizuvev, I am Captain Quill, of the Inkpot, from Earth.");
+    answer({IAm, AboutUs, WeLiveOnGround, WeEat, WeAreSheeted, IWillLiftIt});
+    EXPECT_TRUE(offers(WeWriteLittle));
+    answer(WeWriteLittle);
+    EXPECT_EQ(offered(), Phrases({EnoughAboutUs}));
+    EXPECT_EQ(Story.zerizuvevHumanTopic.get(), 2);
+    answer(EnoughAboutUs);
+    EXPECT_FALSE(offers(AboutUs) || offers(AboutUsAgain));
 }
 
 bool AlienShipIsFighting()
@@ -101,9 +128,8 @@ TEST(ProbeBattle, IsFoughtUntilTheStopCodeEndsItAtOnce)
     ASSERT_TRUE(pilot.waitUntil(AlienShipIsFighting));
     pilot.screenshot("probe-battle");
     pilot.run([] {
-        ELEMENT& probe = *FindElement([](const ELEMENT& element) {
-            return element.isShip() && element.side == kAlienSide;
-        });
+        ELEMENT& probe = *FindElement(
+            [](const ELEMENT& element) { return element.isShip() && element.side == kAlienSide; });
         do_damage(probe, probe.hit_points);
     });
     ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));

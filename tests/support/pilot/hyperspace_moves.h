@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/planets/star_table.h"
-#include "game/state/race.h"
 #include "game/shell/status_menu.h"
+#include "game/state/race.h"
 #include "support/pilot/pilot.h"
 
 namespace ovn {
