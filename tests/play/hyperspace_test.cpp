@@ -39,21 +39,6 @@ void StartQuietGame(Pilot& pilot)
     GlobData.sis.fuel = kFullTank;
 }
 
-void SendFleet(Race race, POINT place, int ships)
-{
-    const FLEET_INFO& design = *FindFleet(race);
-    const POINT log = UniverseToLog(place);
-    ENCOUNTER fleet{.origin = place,
-                    .radius = 500,
-                    .location = place,
-                    .race = race,
-                    .ship_count = ToByte(ships),
-                    .log_x = log.x,
-                    .log_y = log.y};
-    fleet.ships.fill({race, design.crew_level, design.max_crew, design.max_energy});
-    AppendLink(GlobData.encounter_q, fleet);
-}
-
 void AwaitRedAlert(Pilot& pilot)
 {
     GS_BATTLE_FOLLOWS.set();

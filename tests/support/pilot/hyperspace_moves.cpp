@@ -4,6 +4,8 @@
 #include "game/adventure/hyperspace/scenery.h"
 #include "game/adventure/star_lookup.h"
 #include "game/adventure/star_map/map_view.h"
+#include "game/adventure/universe.h"
+#include "game/battle/counters.h"
 #include "game/battle/starship.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
@@ -83,6 +85,21 @@ void JumpIntoHyperspace(Pilot& pilot, POINT universe)
     });
     pilot.wait(1s);
     ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
+}
+
+void SendFleet(Race race, POINT place, int ships)
+{
+    const FLEET_INFO& design = *FindFleet(race);
+    const POINT log = UniverseToLog(place);
+    ENCOUNTER fleet{.origin = place,
+                    .radius = 500,
+                    .location = place,
+                    .race = race,
+                    .ship_count = ToByte(ships),
+                    .log_x = log.x,
+                    .log_y = log.y};
+    fleet.ships.fill({race, design.crew_level, design.max_crew, design.max_energy});
+    AppendLink(GlobData.encounter_q, fleet);
 }
 
 } // namespace ovn

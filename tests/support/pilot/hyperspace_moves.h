@@ -4,6 +4,7 @@
 
 #include "game/planets/star_table.h"
 #include "game/shell/status_menu.h"
+#include "game/state/race.h"
 #include "support/pilot/pilot.h"
 
 namespace ovn {
@@ -25,6 +26,9 @@ void SetCourse(Pilot& pilot, const STAR_DESC& star);
 
 /// Until the flight ends, for whatever reason.
 [[nodiscard]] bool AwaitEndOfFlight(Pilot& pilot);
+
+/// Puts a fleet of the race's ships into hyperspace, heading nowhere in particular.
+void SendFleet(Race race, POINT place, int ships);
 
 /// A short cut from flight of either kind: as if a game had been loaded that was saved there.
 void JumpIntoHyperspace(Pilot& pilot, POINT universe);

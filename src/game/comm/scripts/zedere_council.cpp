@@ -141,8 +141,29 @@ void AcceptQuest()
     MakePeace();
 }
 
+void LearnQuest(Phrase answer);
+
+void OfferQuestChoices()
+{
+    if (Story.allChirrupsCaught) {
+        Offer(AlreadyDone, ClaimQuestDone);
+        return;
+    }
+    OfferParting(ThinkItOver, Flaunt);
+    if (!Offer(AreTheyDangerous, LearnQuest)) {
+        OfferParting(Refuse, NobodyIs);
+        Offer(Accept, AcceptQuest);
+    }
+}
+
 void LearnQuest(Phrase answer)
 {
+    // Coming back to it: the quest need not be told again, nor the danger asked about.
+    if (answer == Phrase{}) {
+        Disable(WhatIsIt);
+        if (Story.zedereQuestQueried)
+            Disable(AreTheyDangerous);
+    }
     ReplyOnce(answer, {{WhyNotYou, WeTried},
                        {WhatKeepsYouUp, Listen},
                        {HearNothing, NowYouWill},
@@ -153,19 +174,10 @@ void LearnQuest(Phrase answer)
     else if (answer == AreTheyDangerous)
         Story.zedereQuestQueried.set();
 
-    if (!Story.zedereQuestExplained) {
-        OfferEach({WhatIsIt, HearNothing}, LearnQuest);
-    } else if (Story.allChirrupsCaught) {
-        Offer(AlreadyDone, ClaimQuestDone);
-    } else {
-        OfferParting(ThinkItOver, Flaunt);
-        if (Story.zedereQuestQueried) {
-            OfferParting(Refuse, NobodyIs);
-            Offer(Accept, AcceptQuest);
-        } else {
-            Offer(AreTheyDangerous, LearnQuest);
-        }
-    }
+    if (!Offer(WhatIsIt, LearnQuest))
+        OfferQuestChoices();
+    if (!Story.zedereQuestExplained)
+        Offer(HearNothing, LearnQuest);
     Offer(WhyNotYou, LearnQuest);
 }
 
