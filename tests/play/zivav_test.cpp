@@ -1,7 +1,10 @@
 #include "assets/conversations/zivav/dialogue.h"
 #include "game/adventure/calendar/game_clock.h"
 #include "game/battle/allies.h"
+#include "game/comm/screen.h"
+#include "game/comm/scripts.h"
 #include "game/state/glob_data.h"
+#include "support/pilot/conversation_moves.h"
 #include "support/pilot/script_explorer.h"
 
 namespace ovn {
@@ -47,6 +50,20 @@ TEST_F(ZivavScript, GivesTheSpindleOnceAndShipsOnceAYear)
     answer(LeaveHome);
     EXPECT_EQ(visit({2157, 1, 28}), Phrases({MoreShips}));
     EXPECT_EQ(FreeEscortBays(), bays - 8);
+}
+
+TEST_F(ZivavScript, TheFirstShipsAreAnnouncedBeforeTheyJoin)
+{
+    Story.spindleTaken.set();
+    Story.encounterFlags.set(kMetAtHome);
+    pilot.run([] { CommData = init_zivav_comm(); });
+    pilot.launch(HailAlien);
+    GiveAnswers(pilot, {IAm, Please});
+    const auto announced = [] { return GetTrackSubtitle() == PhraseText(FirstShips); };
+    EXPECT_TRUE(pilot.waitUntil(announced, 1min));
+    EXPECT_FALSE(HasEscorts(Race::Zivav));
+    WaitForParting(pilot);
+    EXPECT_TRUE(HasEscorts(Race::Zivav));
 }
 
 TEST_F(ZivavScript, ShipsThatFindNoRoomWaitForTheNextVisit)
