@@ -1,4 +1,5 @@
-// How the races greet a captain who keeps coming back, and how they part in the ending's out-takes.
+// How the races greet a captain who keeps coming back: each greeting counter steps through its
+// phrases and stays on its last. And how they part in the ending's out-takes.
 
 #include "assets/conversations/doved/dialogue.h"
 #include "assets/conversations/ravuvuzid/dialogue.h"
@@ -16,360 +17,310 @@
 namespace ovn {
 namespace {
 
-using Greetings = ScriptTest;
-
-/// A greeting counter: where the race is met, and the first phrase of each visit in turn.
+/// Where the race is met, and in what state of the story.
 struct Visits {
     const char* situation;
-    Conversation conversation;
-    std::function<void()> setUp;
-    Phrases greetings;
+    int place;
+    Phrases greetings; ///< The first phrase of each visit in turn.
+    std::function<void()> story = [] {};
 };
 
-void MetAt(int place)
-{
-    EncounterFlags.set(place);
-}
-
-void Allied(Race race, int place)
-{
-    FormAlliance(race);
-    MetAt(place);
-}
-
-TEST_F(Greetings, EachCounterStepsThroughItsPhrasesAndStaysOnTheLast)
-{
-    using Razur = razur::Phrase;
-    using Veroz = veroz::Phrase;
-    using Zuz = zuz::Phrase;
-    using Zivav = zivav::Phrase;
-    using Vidizir = vidizir::Phrase;
-    using Ravuvuzid = ravuvuzid::Phrase;
-    using Doved = doved::Phrase;
-
-    const auto razurAtWar = [](int campaign) {
-        return [campaign] {
-            Allied(Race::Razur, 0);
-            Story.razurVerozCampaign.set(campaign);
-        };
-    };
-    const auto verozAtWar = [](int campaign) {
-        return [campaign] {
-            Allied(Race::Veroz, 0);
-            Story.razurVerozCampaign.set(campaign);
-        };
-    };
-    const auto zuzMetBefore = [](Attitude attitude, int place) {
-        return [=] {
-            Story.zuzMet.set();
-            Story.zuzAttitude.set(attitude);
-            if (attitude == Attitude::Friendly)
-                FormAlliance(Race::Zuz);
-            MetAt(place);
-        };
-    };
-    const auto zivavAre = [](Attitude attitude, int place) {
-        return [=] {
-            Story.zivavAttitude.set(attitude);
-            Story.spindleTaken.set();
-            MetAt(place);
-        };
-    };
-    const auto dovedUnderTheVoice = [](auto more) {
-        return [more] {
-            Story.dovedCompelled.set();
-            more();
-        };
-    };
-
-    const std::vector<Visits> table = {
-        {"Razur in space",
-         Conversation::Razur,
-         [] {},
-         {Razur::Hello, Razur::HelloAgain, Razur::HelloAgain}},
-        {"Razur at home",
-         Conversation::Razur,
-         [] { MetAt(kMetAtHome); },
-         {Razur::Welcome, Razur::WelcomeAgain, Razur::WelcomeThird, Razur::WelcomeLast,
-          Razur::WelcomeLast}},
-        {"Razur guards",
-         Conversation::Razur,
-         [] { MetAt(kMetAtSite); },
-         {Razur::SiteHello, Razur::SiteHelloAgain, Razur::SiteHelloAgain}},
-        {"hostile Razur in space",
-         Conversation::Razur,
-         [] { Story.razurHostile.set(); },
-         {Razur::NotAtHome, Razur::NotAtHomeAgain, Razur::NotAtHomeAgain}},
-        {"hostile Razur at home",
-         Conversation::Razur,
-         [] {
-             Story.razurHostile.set();
-             MetAt(kMetAtHome);
-         },
-         {Razur::HomeHostile, Razur::HomeHostileAgain, Razur::HomeHostileAgain}},
-        {"hostile Razur guards",
-         Conversation::Razur,
-         [] {
-             Story.razurHostile.set();
-             MetAt(kMetAtSite);
-         },
-         {Razur::SiteHostile, Razur::SiteHostileAgain, Razur::SiteHostileAgain}},
-        {"allied Razur at home",
-         Conversation::Razur,
-         [] { Allied(Race::Razur, kMetAtHome); },
-         {Razur::AllyWelcome, Razur::AllyWelcomeAgain, Razur::AllyWelcomeThird,
-          Razur::AllyWelcomeLast, Razur::AllyWelcomeLast}},
-        {"Razur marching",
-         Conversation::Razur,
-         razurAtWar(1),
-         {Razur::Marching, Razur::MarchingAgain, Razur::MarchingAgain}},
-        {"Razur fighting",
-         Conversation::Razur,
-         razurAtWar(4),
-         {Razur::Fighting, Razur::FightingAgain, Razur::FightingAgain}},
-        {"Razur returning",
-         Conversation::Razur,
-         razurAtWar(6),
-         {Razur::Returning, Razur::ReturningAgain, Razur::ReturningAgain}},
-
-        {"Veroz in space",
-         Conversation::Veroz,
-         [] {},
-         {Veroz::Hello, Veroz::HelloAgain, Veroz::HelloAgain}},
-        {"Veroz at home",
-         Conversation::Veroz,
-         [] { MetAt(kMetAtHome); },
-         {Veroz::Welcome, Veroz::WelcomeBack, Veroz::WelcomeBack}},
-        {"hostile Veroz at home",
-         Conversation::Veroz,
-         [] {
-             Story.verozHostile.set();
-             MetAt(kMetAtHome);
-         },
-         {Veroz::Snub, Veroz::SnubAgain, Veroz::SnubAgain}},
-        {"allied Veroz at home",
-         Conversation::Veroz,
-         [] { Allied(Race::Veroz, kMetAtHome); },
-         {Veroz::AllyWelcome, Veroz::AllyWelcomeAgain, Veroz::AllyWelcomeThird,
-          Veroz::AllyWelcomeLast, Veroz::AllyWelcomeLast}},
-        {"Veroz marching",
-         Conversation::Veroz,
-         verozAtWar(1),
-         {Veroz::Marching, Veroz::MarchingAgain, Veroz::MarchingAgain}},
-        {"Veroz fighting",
-         Conversation::Veroz,
-         verozAtWar(2),
-         {Veroz::Fighting, Veroz::FightingAgain, Veroz::FightingAgain}},
-        {"Veroz returning",
-         Conversation::Veroz,
-         verozAtWar(5),
-         {Veroz::Returning, Veroz::ReturningAgain, Veroz::ReturningAgain}},
-
-        {"Zuz in space",
-         Conversation::Zuz,
-         zuzMetBefore(Attitude::Neutral, 0),
-         {Zuz::Hello, Zuz::HelloAgain, Zuz::HelloThird, Zuz::HelloLast, Zuz::HelloLast}},
-        {"Zuz at home",
-         Conversation::Zuz,
-         zuzMetBefore(Attitude::Neutral, kMetAtHome),
-         {Zuz::Welcome, Zuz::WelcomeAgain, Zuz::WelcomeThird, Zuz::WelcomeLast, Zuz::WelcomeLast}},
-        {"allied Zuz in space",
-         Conversation::Zuz,
-         zuzMetBefore(Attitude::Friendly, 0),
-         {Zuz::AllyHello, Zuz::AllyHelloAgain, Zuz::AllyHelloThird, Zuz::AllyHelloLast,
-          Zuz::AllyHelloLast}},
-        {"allied Zuz at home",
-         Conversation::Zuz,
-         zuzMetBefore(Attitude::Friendly, kMetAtHome),
-         {Zuz::AllyWelcome, Zuz::AllyWelcomeAgain, Zuz::AllyWelcomeThird, Zuz::AllyWelcomeLast,
-          Zuz::AllyWelcomeLast}},
-        {"angry Zuz in space",
-         Conversation::Zuz,
-         zuzMetBefore(Attitude::Angry, 0),
-         {Zuz::AngryHello, Zuz::AngryHelloAgain, Zuz::AngryHelloAgain}},
-        {"angry Zuz at home",
-         Conversation::Zuz,
-         zuzMetBefore(Attitude::Angry, kMetAtHome),
-         {Zuz::AngryWelcome, Zuz::AngryWelcomeAgain, Zuz::AngryWelcomeAgain}},
-        {"Zuz guards",
-         Conversation::Zuz,
-         zuzMetBefore(Attitude::Neutral, kMetAtSite),
-         {Zuz::SiteHello, Zuz::SiteHelloAgain, Zuz::SiteHelloAgain}},
-        {"angry Zuz guards",
-         Conversation::Zuz,
-         zuzMetBefore(Attitude::Angry, kMetAtSite),
-         {Zuz::SiteAngry, Zuz::SiteAngryAgain, Zuz::SiteAngryAgain}},
-        {"hostile Zuz at home",
-         Conversation::Zuz,
-         zuzMetBefore(Attitude::Hostile, kMetAtHome),
-         {Zuz::Furious, Zuz::FuriousAgain, Zuz::FuriousAgain}},
-
-        {"Zivav in space",
-         Conversation::Zivav,
-         zivavAre(Attitude::Neutral, 0),
-         {Zivav::Hello, Zivav::HelloAgain, Zivav::HelloThird, Zivav::HelloLast, Zivav::HelloLast}},
-        {"Zivav at home",
-         Conversation::Zivav,
-         zivavAre(Attitude::Neutral, kMetAtHome),
-         {Zivav::Welcome, Zivav::WelcomeAgain, Zivav::WelcomeThird, Zivav::WelcomeLast,
-          Zivav::WelcomeLast}},
-        {"friendly Zivav in space",
-         Conversation::Zivav,
-         zivavAre(Attitude::Friendly, 0),
-         {Zivav::FriendHello, Zivav::FriendHello2, Zivav::FriendHello3, Zivav::FriendHello4,
-          Zivav::FriendHello5, Zivav::FriendHello6, Zivav::FriendHello7, Zivav::FriendHello8,
-          Zivav::FriendHello8}},
-        {"friendly Zivav at home with no ships due",
-         Conversation::Zivav,
-         [=] {
-             zivavAre(Attitude::Friendly, kMetAtHome)();
-             Story.zivavGiftMonth.set(1);
-             Story.zivavGiftYear.set(20);
-         },
-         {Zivav::FriendWelcome, Zivav::FriendWelcome2, Zivav::FriendWelcome3, Zivav::FriendWelcome4,
-          Zivav::FriendWelcome5, Zivav::FriendWelcome6, Zivav::FriendWelcome7,
-          Zivav::FriendWelcome8, Zivav::FriendWelcome8}},
-        {"angry Zivav",
-         Conversation::Zivav,
-         zivavAre(Attitude::Angry, kMetAtHome),
-         {Zivav::AngryHello, Zivav::AngryHello2, Zivav::AngryHello3, Zivav::AngryHello4,
-          Zivav::AngryHello4}},
-        {"hostile Zivav",
-         Conversation::Zivav,
-         zivavAre(Attitude::Hostile, 0),
-         {Zivav::Disowned, Zivav::Disowned2, Zivav::Disowned3, Zivav::Disowned4, Zivav::Disowned4}},
-        {"migrating Zivav",
-         Conversation::Zivav,
-         [] { Story.zivavMigration.set(3); },
-         {Zivav::OnTheMove, Zivav::OnTheMove2, Zivav::OnTheMove3, Zivav::OnTheMove4,
-          Zivav::OnTheMove5, Zivav::OnTheMove6, Zivav::OnTheMove7, Zivav::OnTheMove8,
-          Zivav::OnTheMove8}},
-
-        {"Vidizir in space",
-         Conversation::Vidizir,
-         [] {},
-         {Vidizir::Greeting1, Vidizir::Greeting2, Vidizir::Greeting3, Vidizir::Greeting4,
-          Vidizir::Greeting5, Vidizir::Greeting5}},
-        {"Vidizir at home",
-         Conversation::Vidizir,
-         [] { MetAt(kMetAtHome); },
-         {Vidizir::Home, Vidizir::HomeAgain, Vidizir::HomeAgain}},
-        {"Vidizir blockade",
-         Conversation::Vidizir,
-         [] { MetAt(kMetAtSite); },
-         {Vidizir::Blockade, Vidizir::BlockadeAgain, Vidizir::BlockadeAgain}},
-        {"Upstairs",
-         Conversation::Vidizir,
-         [] { MetAt(kMetByHailerAtHome); },
-         {Vidizir::Upstairs1, Vidizir::Upstairs2, Vidizir::Upstairs3, Vidizir::Upstairs4,
-          Vidizir::Upstairs4}},
-
-        {"Ravuvuzid in space",
-         Conversation::Ravuvuzid,
-         [] {},
-         {Ravuvuzid::Space1, Ravuvuzid::Space2, Ravuvuzid::Space3, Ravuvuzid::Space4,
-          Ravuvuzid::Space4}},
-        {"Ravuvuzid at home",
-         Conversation::Ravuvuzid,
-         [] { MetAt(kMetAtHome); },
-         {Ravuvuzid::Home1, Ravuvuzid::Home2, Ravuvuzid::Home3, Ravuvuzid::Home4,
-          Ravuvuzid::Home4}},
-        {"Ravuvuzid guards",
-         Conversation::Ravuvuzid,
-         [] { MetAt(kMetAtSite); },
-         {Ravuvuzid::Site1, Ravuvuzid::Site2, Ravuvuzid::Site2}},
-        {"Ravuvuzid robbed",
-         Conversation::Ravuvuzid,
-         [] { Story.helixTaken.set(); },
-         {Ravuvuzid::Thief1, Ravuvuzid::Thief2, Ravuvuzid::Thief2}},
-        {"Ravuvuzid at war",
-         Conversation::Ravuvuzid,
-         [] { Story.vidizirRavuvuzidWar.set(); },
-         {Ravuvuzid::AtWar1, Ravuvuzid::AtWar2, Ravuvuzid::AtWar2}},
-        {"allied Ravuvuzid at war",
-         Conversation::Ravuvuzid,
-         [] {
-             Story.vidizirRavuvuzidWar.set();
-             Story.ravuvuzidAllied.set();
-         },
-         {Ravuvuzid::AllyAtWar1, Ravuvuzid::AllyAtWar2, Ravuvuzid::AllyAtWar2}},
-        {"allied Ravuvuzid keeping quiet",
-         Conversation::Ravuvuzid,
-         [] {
-             Story.ravuvuzidAllied.set();
-             Story.ravuvuzidCulture.set(1);
-         },
-         {Ravuvuzid::Quiet1, Ravuvuzid::Quiet2, Ravuvuzid::Quiet3, Ravuvuzid::Quiet4,
-          Ravuvuzid::Quiet4}},
-
-        {"Doved in space",
-         Conversation::Doved,
-         [] {},
-         {Doved::Space1, Doved::Space2, Doved::Space3, Doved::Space4, Doved::Space4}},
-        {"Doved at home",
-         Conversation::Doved,
-         [] { MetAt(kMetAtHome); },
-         {Doved::Home1, Doved::Home2, Doved::Home3, Doved::Home4, Doved::Home4}},
-        {"dazed Doved",
-         Conversation::Doved,
-         dovedUnderTheVoice([] {}),
-         {Doved::Dazed1, Doved::Dazed2, Doved::Dazed3, Doved::Dazed4, Doved::Dazed4}},
-        {"Doved who miss the Polly",
-         Conversation::Doved,
-         dovedUnderTheVoice([] { Story.pollyAboardGreetings.set(1); }),
-         {Doved::Bereft1, Doved::Bereft2, Doved::Bereft3, Doved::Bereft4, Doved::Bereft4}},
-        {"Doved hunting the accuser",
-         Conversation::Doved,
-         dovedUnderTheVoice([] { Story.voiceEncountered.set(); }),
-         {Doved::Hunting1, Doved::Hunting2, Doved::Hunting3, Doved::Hunting4, Doved::Hunting4}},
-        {"freed Doved in space",
-         Conversation::Doved,
-         [] { Story.pollyTaken.set(); },
-         {Doved::Freed1, Doved::Freed2, Doved::Freed2}},
-        {"Doved who gave their ships",
-         Conversation::Doved,
-         [] { Story.dovedShipsGiven.set(); },
-         {Doved::Honouring1, Doved::Honouring2, Doved::Honouring3, Doved::Honouring4,
-          Doved::Honouring4}},
-    };
-
-    for (const Visits& visits : table) {
-        startAgain();
-        visits.setUp();
-        Phrases greetings;
-        for (std::size_t visit = 0; visit < visits.greetings.size(); ++visit) {
-            const Phrases said = hail(visits.conversation);
-            greetings.push_back(said.empty() ? PhraseId{} : said.front());
+class Greetings : public ScriptTest {
+protected:
+    void expectGreetings(Conversation conversation, const std::vector<Visits>& table)
+    {
+        for (const Visits& visits : table) {
+            startAgain();
+            EncounterFlags.set(visits.place);
+            visits.story();
+            Phrases greetings;
+            for (std::size_t visit = 0; visit < visits.greetings.size(); ++visit) {
+                const Phrases said = hail(conversation);
+                greetings.push_back(said.empty() ? PhraseId{} : said.front());
+            }
+            EXPECT_EQ(greetings, visits.greetings) << visits.situation;
         }
-        EXPECT_EQ(greetings, visits.greetings) << visits.situation;
     }
+};
+
+constexpr int kInSpace = 0;
+
+const auto kRazurHostile = [] { Story.razurHostile.set(); };
+const auto kRazurAllied = [] { FormAlliance(Race::Razur); };
+const auto kVerozAllied = [] { FormAlliance(Race::Veroz); };
+
+/// At a step of the joint campaign of the Razur and the Veroz.
+std::function<void()> AtWar(Race race, int campaign)
+{
+    return [=] {
+        FormAlliance(race);
+        Story.razurVerozCampaign.set(campaign);
+    };
+}
+
+TEST_F(Greetings, OfTheRazur)
+{
+    using enum razur::Phrase;
+    expectGreetings(
+        Conversation::Razur,
+        {
+            {"in space", kInSpace, {Hello, HelloAgain, HelloAgain}},
+            {"at home",
+             kMetAtHome,
+             {Welcome, WelcomeAgain, WelcomeThird, WelcomeLast, WelcomeLast}},
+            {"at the Boiler", kMetAtSite, {SiteHello, SiteHelloAgain, SiteHelloAgain}},
+            {"hostile", kInSpace, {NotAtHome, NotAtHomeAgain, NotAtHomeAgain}, kRazurHostile},
+            {"hostile at home",
+             kMetAtHome,
+             {HomeHostile, HomeHostileAgain, HomeHostileAgain},
+             kRazurHostile},
+            {"hostile at the Boiler",
+             kMetAtSite,
+             {SiteHostile, SiteHostileAgain, SiteHostileAgain},
+             kRazurHostile},
+            {"allied at home",
+             kMetAtHome,
+             {AllyWelcome, AllyWelcomeAgain, AllyWelcomeThird, AllyWelcomeLast, AllyWelcomeLast},
+             kRazurAllied},
+            {"marching", kInSpace, {Marching, MarchingAgain, MarchingAgain}, AtWar(Race::Razur, 1)},
+            {"fighting", kInSpace, {Fighting, FightingAgain, FightingAgain}, AtWar(Race::Razur, 4)},
+            {"returning",
+             kInSpace,
+             {Returning, ReturningAgain, ReturningAgain},
+             AtWar(Race::Razur, 6)},
+        });
+}
+
+TEST_F(Greetings, OfTheVeroz)
+{
+    using enum veroz::Phrase;
+    expectGreetings(
+        Conversation::Veroz,
+        {
+            {"in space", kInSpace, {Hello, HelloAgain, HelloAgain}},
+            {"at home", kMetAtHome, {Welcome, WelcomeBack, WelcomeBack}},
+            {"offended, even at home",
+             kMetAtHome,
+             {Snub, SnubAgain, SnubAgain},
+             [] { Story.verozHostile.set(); }},
+            {"allied at home",
+             kMetAtHome,
+             {AllyWelcome, AllyWelcomeAgain, AllyWelcomeThird, AllyWelcomeLast, AllyWelcomeLast},
+             kVerozAllied},
+            {"marching", kInSpace, {Marching, MarchingAgain, MarchingAgain}, AtWar(Race::Veroz, 1)},
+            {"fighting", kInSpace, {Fighting, FightingAgain, FightingAgain}, AtWar(Race::Veroz, 2)},
+            {"returning",
+             kInSpace,
+             {Returning, ReturningAgain, ReturningAgain},
+             AtWar(Race::Veroz, 5)},
+        });
+}
+
+/// After the first meeting, whose notice is not a greeting.
+std::function<void()> ZuzAre(Attitude attitude)
+{
+    return [=] {
+        Story.zuzMet.set();
+        Story.zuzAttitude.set(attitude);
+        if (attitude == Attitude::Friendly)
+            FormAlliance(Race::Zuz);
+    };
+}
+
+TEST_F(Greetings, OfTheZuz)
+{
+    using enum zuz::Phrase;
+    const auto neutral = ZuzAre(Attitude::Neutral);
+    const auto allied = ZuzAre(Attitude::Friendly);
+    const auto angry = ZuzAre(Attitude::Angry);
+    expectGreetings(
+        Conversation::Zuz,
+        {
+            {"in space", kInSpace, {Hello, HelloAgain, HelloThird, HelloLast, HelloLast}, neutral},
+            {"at home",
+             kMetAtHome,
+             {Welcome, WelcomeAgain, WelcomeThird, WelcomeLast, WelcomeLast},
+             neutral},
+            {"allied",
+             kInSpace,
+             {AllyHello, AllyHelloAgain, AllyHelloThird, AllyHelloLast, AllyHelloLast},
+             allied},
+            {"allied at home",
+             kMetAtHome,
+             {AllyWelcome, AllyWelcomeAgain, AllyWelcomeThird, AllyWelcomeLast, AllyWelcomeLast},
+             allied},
+            {"angry", kInSpace, {AngryHello, AngryHelloAgain, AngryHelloAgain}, angry},
+            {"angry at home",
+             kMetAtHome,
+             {AngryWelcome, AngryWelcomeAgain, AngryWelcomeAgain},
+             angry},
+            {"at the depot", kMetAtSite, {SiteHello, SiteHelloAgain, SiteHelloAgain}, neutral},
+            {"angry at the depot", kMetAtSite, {SiteAngry, SiteAngryAgain, SiteAngryAgain}, angry},
+            {"hostile, even at home",
+             kMetAtHome,
+             {Furious, FuriousAgain, FuriousAgain},
+             ZuzAre(Attitude::Hostile)},
+        });
+}
+
+/// Once the Spindle has been handed over, which is said before any greeting.
+std::function<void()> ZivavAre(Attitude attitude)
+{
+    return [=] {
+        Story.zivavAttitude.set(attitude);
+        Story.spindleTaken.set();
+    };
+}
+
+TEST_F(Greetings, OfTheZivav)
+{
+    using enum zivav::Phrase;
+    const auto friendly = ZivavAre(Attitude::Friendly);
+    const auto noShipsDue = [=] {
+        friendly();
+        Story.zivavGiftMonth.set(1);
+        Story.zivavGiftYear.set(20);
+    };
+    expectGreetings(
+        Conversation::Zivav,
+        {
+            {"in space",
+             kInSpace,
+             {Hello, HelloAgain, HelloThird, HelloLast, HelloLast},
+             ZivavAre(Attitude::Neutral)},
+            {"at home",
+             kMetAtHome,
+             {Welcome, WelcomeAgain, WelcomeThird, WelcomeLast, WelcomeLast},
+             ZivavAre(Attitude::Neutral)},
+            {"friendly",
+             kInSpace,
+             {FriendHello, FriendHello2, FriendHello3, FriendHello4, FriendHello5, FriendHello6,
+              FriendHello7, FriendHello8, FriendHello8},
+             friendly},
+            {"friendly at home, with no ships due",
+             kMetAtHome,
+             {FriendWelcome, FriendWelcome2, FriendWelcome3, FriendWelcome4, FriendWelcome5,
+              FriendWelcome6, FriendWelcome7, FriendWelcome8, FriendWelcome8},
+             noShipsDue},
+            {"angry, even at home",
+             kMetAtHome,
+             {AngryHello, AngryHello2, AngryHello3, AngryHello4, AngryHello4},
+             ZivavAre(Attitude::Angry)},
+            {"hostile",
+             kInSpace,
+             {Disowned, Disowned2, Disowned3, Disowned4, Disowned4},
+             ZivavAre(Attitude::Hostile)},
+            {"migrating",
+             kInSpace,
+             {OnTheMove, OnTheMove2, OnTheMove3, OnTheMove4, OnTheMove5, OnTheMove6, OnTheMove7,
+              OnTheMove8, OnTheMove8},
+             [] { Story.zivavMigration.set(3); }},
+        });
+}
+
+TEST_F(Greetings, OfTheVidizir)
+{
+    using enum vidizir::Phrase;
+    expectGreetings(Conversation::Vidizir,
+                    {
+                        {"in space",
+                         kInSpace,
+                         {Greeting1, Greeting2, Greeting3, Greeting4, Greeting5, Greeting5}},
+                        {"at home", kMetAtHome, {Home, HomeAgain, HomeAgain}},
+                        {"at the blockade", kMetAtSite, {Blockade, BlockadeAgain, BlockadeAgain}},
+                        {"by a Hailer at home",
+                         kMetByHailerAtHome,
+                         {Upstairs1, Upstairs2, Upstairs3, Upstairs4, Upstairs4}},
+                    });
+}
+
+TEST_F(Greetings, OfTheRavuvuzid)
+{
+    using enum ravuvuzid::Phrase;
+    const auto atWar = [] { Story.vidizirRavuvuzidWar.set(); };
+    expectGreetings(Conversation::Ravuvuzid,
+                    {
+                        {"in space", kInSpace, {Space1, Space2, Space3, Space4, Space4}},
+                        {"at home", kMetAtHome, {Home1, Home2, Home3, Home4, Home4}},
+                        {"at the Helix", kMetAtSite, {Site1, Site2, Site2}},
+                        {"robbed of the Helix",
+                         kMetAtSite,
+                         {Thief1, Thief2, Thief2},
+                         [] { Story.helixTaken.set(); }},
+                        {"at war", kInSpace, {AtWar1, AtWar2, AtWar2}, atWar},
+                        {"allied at war",
+                         kInSpace,
+                         {AllyAtWar1, AllyAtWar2, AllyAtWar2},
+                         [=] {
+                             atWar();
+                             Story.ravuvuzidAllied.set();
+                         }},
+                        {"allied and keeping quiet",
+                         kInSpace,
+                         {Quiet1, Quiet2, Quiet3, Quiet4, Quiet4},
+                         [] {
+                             Story.ravuvuzidAllied.set();
+                             Story.ravuvuzidCulture.set(1);
+                         }},
+                    });
+}
+
+/// Under the Voice, and then as the story goes on.
+std::function<void()> Compelled(const std::function<void()>& more)
+{
+    return [=] {
+        Story.dovedCompelled.set();
+        more();
+    };
+}
+
+TEST_F(Greetings, OfTheDoved)
+{
+    using enum doved::Phrase;
+    expectGreetings(
+        Conversation::Doved,
+        {
+            {"in space", kInSpace, {Space1, Space2, Space3, Space4, Space4}},
+            {"at home", kMetAtHome, {Home1, Home2, Home3, Home4, Home4}},
+            {"dazed", kInSpace, {Dazed1, Dazed2, Dazed3, Dazed4, Dazed4}, Compelled([] {})},
+            {"missing the Polly",
+             kInSpace,
+             {Bereft1, Bereft2, Bereft3, Bereft4, Bereft4},
+             Compelled([] { Story.pollyAboardGreetings.set(1); })},
+            {"hunting the accuser",
+             kInSpace,
+             {Hunting1, Hunting2, Hunting3, Hunting4, Hunting4},
+             Compelled([] { Story.voiceEncountered.set(); })},
+            {"freed", kInSpace, {Freed1, Freed2, Freed2}, [] { Story.pollyTaken.set(); }},
+            {"after their gift",
+             kInSpace,
+             {Honouring1, Honouring2, Honouring3, Honouring4, Honouring4},
+             [] { Story.dovedShipsGiven.set(); }},
+        });
 }
 
 TEST_F(Greetings, TheOuttakesAreOneWordInPeaceWhateverTheStory)
 {
-    const std::vector<Visits> table = {
-        {"Razur", Conversation::Razur, [] { Story.razurHostile.set(); }, {razur::Phrase::Outtake}},
-        {"Veroz", Conversation::Veroz, [] { Story.verozHostile.set(); }, {veroz::Phrase::Outtake}},
-        {"Zuz",
-         Conversation::Zuz,
-         [] { Story.zuzAttitude.set(Attitude::Hostile); },
-         {zuz::Phrase::Outtake}},
-        {"Zivav",
-         Conversation::Zivav,
-         [] { Story.zivavAttitude.set(Attitude::Hostile); },
-         {zivav::Phrase::Outtake}},
-        {"Ravuvuzid",
-         Conversation::Ravuvuzid,
-         [] { Story.helixTaken.set(); },
-         {ravuvuzid::Phrase::Outtake}},
+    struct Outtake {
+        Conversation conversation;
+        PhraseId line;
+        std::function<void()> story;
     };
-    for (const Visits& visits : table) {
+    const std::vector<Outtake> table = {
+        {Conversation::Razur, razur::Phrase::Outtake, kRazurHostile},
+        {Conversation::Veroz, veroz::Phrase::Outtake, [] { Story.verozHostile.set(); }},
+        {Conversation::Zuz, zuz::Phrase::Outtake, [] { Story.zuzAttitude.set(Attitude::Hostile); }},
+        {Conversation::Zivav, zivav::Phrase::Outtake, ZivavAre(Attitude::Hostile)},
+        {Conversation::Ravuvuzid, ravuvuzid::Phrase::Outtake, [] { Story.helixTaken.set(); }},
+    };
+    for (const Outtake& outtake : table) {
         startAgain();
-        visits.setUp();
+        outtake.story();
         GameActivity.set(ACT_VICTORY);
-        EXPECT_FALSE(offersAttack(visits.conversation)) << visits.situation;
-        EXPECT_EQ(hail(visits.conversation), visits.greetings) << visits.situation;
-        EXPECT_TRUE(hasEnded() && !Story.battleFollows) << visits.situation;
+        const int script = static_cast<int>(outtake.conversation);
+        EXPECT_FALSE(offersAttack(outtake.conversation)) << script;
+        EXPECT_EQ(hail(outtake.conversation), Phrases({outtake.line})) << script;
+        EXPECT_TRUE(hasEnded() && !Story.battleFollows) << script;
     }
 }
 
