@@ -42,8 +42,9 @@ TEST_F(RavuvuzidScript, TheChiefMayDismissTheGuardButNotTakeTheHelix)
     Story.ravuvuzidShipsDestroyed.set(24);
     EXPECT_EQ(hail(Conversation::Ravuvuzid), Phrases({EightLost, Space1}));
     answer(Challenge);
-    Story.ravuvuzidShipsDestroyed.set(25);
-    hail(Conversation::Ravuvuzid);
+    Story.ravuvuzidShipsDestroyed.set(kRavuvuzidShipsToImpress);
+    EXPECT_TRUE(offersAttack(Conversation::Ravuvuzid)) << "They do not know yet.";
+    EXPECT_EQ(hail(Conversation::Ravuvuzid), Phrases({Chief}));
     answer({RulePrevent, TitleSpark, OrderRest});
     EXPECT_TRUE(IsAllied(Race::Ravuvuzid));
 

@@ -30,6 +30,27 @@ TEST_F(RetainerScripts, TheVidizirFightEveryoneButUpstairsWhoCanSendThemToWar)
     EXPECT_FALSE(Story.battleFollows);
 }
 
+TEST_F(RetainerScripts, TheBlockadeOffersTwoWaysAndAFleetHailedFromSpaceOnlyReports)
+{
+    using enum vidizir::Phrase;
+    EncounterFlags.set(kMetAtSite);
+    hail(Conversation::Vidizir);
+    EXPECT_EQ(offered(), Phrases({BlockadePass, BlockadeFight}));
+    answer(BlockadePass);
+    EXPECT_EQ(offered(), Phrases({BlockadeFight}));
+
+    EncounterFlags.set(kMetByHailerInSpace);
+    for (const auto reply : {FleetHailed, FleetMarching, FleetAtWar}) {
+        if (reply == FleetMarching)
+            Story.vidizirSentToWar.set();
+        if (reply == FleetAtWar)
+            Story.vidizirRavuvuzidWar.set();
+        EXPECT_FALSE(offersAttack(Conversation::Vidizir));
+        EXPECT_EQ(hail(Conversation::Vidizir), Phrases({reply}));
+        EXPECT_TRUE(hasEnded() && !Story.battleFollows);
+    }
+}
+
 TEST_F(RetainerScripts, TheDovedRewardTheirLiberatorOnceAndThenAttack)
 {
     using enum doved::Phrase;

@@ -1,6 +1,10 @@
 #include "assets/conversations/zivav/dialogue.h"
+#include "game/adventure/calendar/game_clock.h"
 #include "game/battle/allies.h"
+#include "game/comm/screen.h"
+#include "game/comm/scripts.h"
 #include "game/state/glob_data.h"
+#include "support/pilot/conversation_moves.h"
 #include "support/pilot/script_explorer.h"
 
 namespace ovn {
@@ -46,6 +50,73 @@ TEST_F(ZivavScript, GivesTheSpindleOnceAndShipsOnceAYear)
     answer(LeaveHome);
     EXPECT_EQ(visit({2157, 1, 28}), Phrases({MoreShips}));
     EXPECT_EQ(FreeEscortBays(), bays - 8);
+}
+
+TEST_F(ZivavScript, TheFirstShipsAreAnnouncedBeforeTheyJoin)
+{
+    Story.spindleTaken.set();
+    Story.encounterFlags.set(kMetAtHome);
+    pilot.run([] { CommData = init_zivav_comm(); });
+    pilot.launch(HailAlien);
+    GiveAnswers(pilot, {IAm, Please});
+    const auto announced = [] { return GetTrackSubtitle() == PhraseText(FirstShips); };
+    EXPECT_TRUE(pilot.waitUntil(announced, 1min));
+    EXPECT_FALSE(HasEscorts(Race::Zivav));
+    WaitForParting(pilot);
+    EXPECT_TRUE(HasEscorts(Race::Zivav));
+}
+
+TEST_F(ZivavScript, ShipsThatFindNoRoomWaitForTheNextVisit)
+{
+    Story.zivavAttitude.set(Attitude::Friendly);
+    Story.zivavHomeVisits.set(1);
+    Story.spindleTaken.set();
+    Story.encounterFlags.set(kMetAtHome);
+    AddEscorts(Race::Earthling, FreeEscortBays());
+    EXPECT_EQ(hail(Conversation::Zivav), Phrases({NoRoomForMore}));
+    EXPECT_EQ(Story.zivavGiftMonth.get(), 0);
+
+    RemoveEscorts(Race::Earthling);
+    EXPECT_EQ(hail(Conversation::Zivav), Phrases({MoreShips}));
+    EXPECT_TRUE(HasEscorts(Race::Zivav));
+}
+
+TEST_F(ZivavScript, OnlyAWorryTurnsTheMigrantsBackAndEachPleaIsMadeOnce)
+{
+    struct Plea {
+        zivav::Phrase answer;
+        zivav::Phrase reply;
+        bool turnsBack;
+    };
+    for (const Plea plea :
+         {Plea{AnyFireguard, TheFireguard, true}, Plea{NeedYou, WeKnewIt, true},
+          Plea{TheyWillShoot, BeenInPieces, false}, Plea{ForbidIt, OrderIndeed, false}}) {
+        startAgain();
+        pilot.run([] { AddEvent({}, ZIVAV_MIGRATION_EVENT); });
+        ASSERT_EQ(Story.zivavMigration.get(), 1);
+        hail(Conversation::Zivav);
+        EXPECT_EQ(answer(plea.answer), Phrases({plea.reply}));
+        EXPECT_EQ(Story.zivavMigration.get(), plea.turnsBack ? 2 : 1)
+            << static_cast<int>(plea.answer);
+
+        Story.zivavMigration.set(3);
+        hail(Conversation::Zivav);
+        EXPECT_FALSE(offers(plea.answer));
+        EXPECT_TRUE(offers(SafeJourney));
+    }
+}
+
+TEST_F(ZivavScript, TheLastQuestionAboutThePackingIsAskedOnEveryMigration)
+{
+    Story.zivavMigrationPending.set();
+    Story.zivavMigrationQuestions.set(2);
+    Story.encounterFlags.set(kMetAtHome);
+    for (int migration = 0; migration < 2; ++migration) {
+        hail(Conversation::Zivav);
+        EXPECT_EQ(answer(StillPacking), Phrases({After(TurnedBack, migration)}));
+        EXPECT_FALSE(offers(StillPacking));
+        Story.zivavMigrationAskedAbout.clear();
+    }
 }
 
 } // namespace

@@ -22,7 +22,6 @@ namespace {
 
 /// For so many frames after a meeting in a star system, no group can catch the flagship.
 constexpr int kHeadStart = 110;
-constexpr int kRavuvuzidShipsToImpress = 25;
 
 /// By GameSettings::combat_speed.
 constexpr std::array<BattlePace, 4> kComputerPaces = {

@@ -43,6 +43,9 @@ enum class DistressStage : std::uint8_t { None, UnderAttack, Destroyed };
 
 enum class Rumour : std::uint8_t { Unheard, Heard, Raised };
 
+/// The Ravuvuzid follow whoever has destroyed this many of their ships, and count no further.
+inline constexpr int kRavuvuzidShipsToImpress = 25;
+
 /// Finding out that the Vudad destroyed the Roruze home world.
 enum class CadenceStage : std::uint8_t { Unknown, BurstWorldSeen, CauseKnown, RoruzeTold };
 
@@ -351,7 +354,7 @@ public:
     // The Kalvex fleets and the campaigns.
     Flag fightingVaZuderGuards = bit(878); ///< There is no salvage.
     StoryWord colonyGuardGroup = word(879);
-    Number ravuvuzidShipsDestroyed = bits(911, 915);  ///< Up to the 25 that win them over.
+    Number ravuvuzidShipsDestroyed = bits(911, 915);  ///< Up to kRavuvuzidShipsToImpress.
     Number razurVerozCampaign = bits(916, 918);       ///< 1 out, 2 and 4 fighting, 5 and up over.
     Number zedereAllyNews = bits(919, 921);           ///< 0-4; 5 when followed up.
     Number vidizirSpaceTopic = bits(922, 923);        ///< 0-3.
@@ -392,7 +395,7 @@ public:
     // Talking with the Zivav.
     StoryField<Attitude> zivavAttitude = bits<Attitude>(1006, 1007);
     Flag zivavMigrationPending = bit(1008);
-    Number zivavMigrationQuestions = bits(1009, 1010); ///< 0-3.
+    Number zivavMigrationQuestions = bits(1009, 1010); ///< 0-2.
     Number zivavLeavingReplies = bits(1011, 1012);     ///< 0-2.
     Number zivavStayingReplies = bits(1013, 1013);     ///< 0-1.
     Number zivavMigrationFollowUps = bits(1014, 1015); ///< 0-2.

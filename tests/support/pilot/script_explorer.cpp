@@ -309,6 +309,13 @@ Phrases ScriptTest::hail(Conversation conversation)
     return run_->said;
 }
 
+bool ScriptTest::offersAttack(Conversation conversation)
+{
+    run_.reset();
+    onGameThread([&] { CommData = init_race(conversation); });
+    return Story.battleFollows.get();
+}
+
 Phrases ScriptTest::answer(PhraseId phrase)
 {
     const Phrases choices = offered();

@@ -42,6 +42,9 @@ protected:
     /// Starts a script, as if the player had chosen to talk. Returns the greeting.
     Phrases hail(Conversation conversation);
 
+    /// Whether the encounter would first offer the choice of attacking, before the script speaks.
+    bool offersAttack(Conversation conversation);
+
     /// Gives an answer, which must be on offer, and returns the reply. When the script then offers
     /// nothing, its closing hooks run.
     Phrases answer(PhraseId phrase);

@@ -15,7 +15,6 @@ using enum Phrase;
 
 constexpr int kShipsForFirstRemark = 8;
 constexpr int kShipsForSecondRemark = 16;
-constexpr int kShipsToBeChief = 25;
 
 enum Campaign { kNotSent, kMarching, kFighting, kReturning, kBackHome, kDiscussed };
 constexpr int kLastArgument = 4;
@@ -239,7 +238,7 @@ void Intro()
     } else if (MetAtSite()) {
         SayNext(Story.ravuvuzidSiteVisits, {Site1, Site2});
         HelixWorld({});
-    } else if (Story.ravuvuzidShipsDestroyed < kShipsToBeChief) {
+    } else if (Story.ravuvuzidShipsDestroyed < kRavuvuzidShipsToImpress) {
         GreetHazard();
     } else {
         MakeChief();

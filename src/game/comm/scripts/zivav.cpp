@@ -7,11 +7,15 @@
 #include "game/comm/scripts.h"
 #include "game/comm/scripts/monthly_gift.h"
 
+#include <algorithm>
+
 namespace ovn {
 namespace {
 
 using zivav::Phrase;
 using enum Phrase;
+
+constexpr int kLastMigrationQuestion = 2;
 
 constexpr MonthlyGift kNextGift = {Story.zivavGiftMonth, Story.zivavGiftDay, Story.zivavGiftYear};
 
@@ -23,8 +27,8 @@ bool IsMigrating()
 void GiveShips()
 {
     constexpr int kShipsGiven = 4;
-    AddEscorts(Race::Zivav, kShipsGiven);
-    kNextGift.recordGivenForYear();
+    if (AddEscorts(Race::Zivav, kShipsGiven) > 0)
+        kNextGift.recordGivenForYear();
 }
 
 void GiveSpindle()
@@ -115,9 +119,8 @@ void ExplainSuitcases()
         SayNext(Story.zivavLeavingReplies, {WeAreGoing, GoingAgain, GoingForGood});
     else
         SayNext(Story.zivavStayingReplies, {TurnedBack, TurnedBackAgain});
-    constexpr int kAllAsked = 3;
     Story.zivavMigrationAskedAbout.set();
-    Story.zivavMigrationQuestions.advance(kAllAsked);
+    Story.zivavMigrationQuestions.advance(kLastMigrationQuestion);
     Disable(WhyPacking);
     ZivavHome({});
 }
@@ -129,17 +132,17 @@ void DiscussLeaving()
     ZivavHome({});
 }
 
-/// The first answer of each chain stands for the whole of it in being disabled.
+/// The first answer of each chain stands for the whole of it in being disabled. Each chain ends
+/// on its last question, which is asked again on later visits.
 void OfferMigrationTopic()
 {
     if (!IsEnabled(WhyPacking)) {
+        const int step = std::min(Story.zivavMigrationFollowUps.get(), kLastMigrationQuestion);
         if (IsMigrating() && IsEnabled(CanIStopThem))
-            Offer(AtStep(Story.zivavMigrationFollowUps.get(),
-                         {CanIStopThem, WillTheyWelcome, WhatOfMe}),
-                  DiscussLeaving);
+            Offer(AtStep(step, {CanIStopThem, WillTheyWelcome, WhatOfMe}), DiscussLeaving);
     } else if (!Story.zivavMigrationAskedAbout) {
-        Offer(AtStep(Story.zivavMigrationQuestions.get(), {WhyPacking, PackingAgain, StillPacking}),
-              ExplainSuitcases);
+        const int step = std::min(Story.zivavMigrationQuestions.get(), kLastMigrationQuestion);
+        Offer(AtStep(step, {WhyPacking, PackingAgain, StillPacking}), ExplainSuitcases);
     }
 }
 

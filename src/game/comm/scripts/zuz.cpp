@@ -6,6 +6,8 @@
 #include "game/comm/script.h"
 #include "game/comm/scripts.h"
 
+#include <algorithm>
+
 namespace ovn {
 namespace {
 
@@ -104,8 +106,9 @@ void ZuzNeutral(Phrase answer)
         Say(Forgotten);
     }
 
-    OfferTopics({AtStep(Story.zuzSecretPressed.get(), {WhoLivedHere, MovedWhere, WhatDidYouDo}),
-                 AllianceQuestion(), FirstEnabled({Surrender, Attack})},
+    const int secret = std::min(Story.zuzSecretPressed.get(), kSecretAtBreakingPoint);
+    OfferTopics({AtStep(secret, {WhoLivedHere, MovedWhere, WhatDidYouDo}), AllianceQuestion(),
+                 FirstEnabled({Surrender, Attack})},
                 leading, ZuzNeutral);
     OfferParting(Goodbye, Farewell);
 }
