@@ -81,7 +81,7 @@ constexpr std::array kChains = {
     Chain{BuyHistory, Story.ozevariHistorySold, History, 9},
 };
 
-void Counter();
+void Counter(Phrase answer);
 void Wares();
 
 int Fuel()
@@ -110,15 +110,8 @@ bool DeltaCredit(int delta)
     return true;
 }
 
-void OfferWayBack(Phrase answer, Phrase reply, void (*menu)())
-{
-    Offer(answer, [=] {
-        Say(reply);
-        menu();
-    });
-}
-
-/// Whatever is asked for with an empty account leads back to the counter.
+/// Whatever is asked for with an empty account, even the way out of a menu, leads back to the
+/// counter, which then stops offering to sell until the player has earned some credit.
 void OfferToCustomer(Phrase answer, const std::function<void()>& serve)
 {
     Offer(answer, [=] {
@@ -126,7 +119,15 @@ void OfferToCustomer(Phrase answer, const std::function<void()>& serve)
             return serve();
         Disable(WantToBuy);
         Say(NoCredit);
-        Counter();
+        Counter(answer);
+    });
+}
+
+void OfferBackToWares(Phrase answer, Phrase reply)
+{
+    OfferToCustomer(answer, [=] {
+        Say(reply);
+        Wares();
     });
 }
 
@@ -134,6 +135,8 @@ void FuelMenu();
 
 void SellFuel(int units)
 {
+    if (units <= 0)
+        return FuelMenu();
     if (Fuel() / kFuelScale + units > GetFuelTankCapacity() / kFuelScale) {
         Say(WontFit);
     } else if (DeltaCredit(-units)) {
@@ -155,7 +158,7 @@ void FuelMenu()
     OfferToCustomer(TwentyFiveUnits, [] { SellFuel(25); });
     OfferToCustomer(
         FillUp, [] { SellFuel((GetFuelTankCapacity() - Fuel() + kFuelScale - 1) / kFuelScale); });
-    OfferWayBack(DoneWithFuel, CapOn, Wares);
+    OfferBackToWares(DoneWithFuel, CapOn);
 }
 
 void TellLine(const Chain& chain)
@@ -187,7 +190,7 @@ void InformationMenu()
             InformationMenu();
         });
     }
-    OfferWayBack(DoneWithInformation, MumsTheWord, Wares);
+    OfferBackToWares(DoneWithInformation, MumsTheWord);
 }
 
 void PitchTechnology()
@@ -207,7 +210,7 @@ void PitchTechnology()
         item->grant();
         PitchTechnology();
     });
-    OfferWayBack(NotToday, PutItBack, Wares);
+    OfferBackToWares(NotToday, PutItBack);
 }
 
 void Wares()
@@ -232,7 +235,7 @@ void Wares()
             InformationMenu();
         });
     }
-    OfferWayBack(DoneBuying, AnythingElse, Counter);
+    Offer(DoneBuying, Counter);
     Offer(GoodbyeFromShop, [] { Say(Farewell); });
 }
 
@@ -280,12 +283,13 @@ void Sell(Phrase answer)
     if (hasData || hasRainbows) {
         if (answer != SellData)
             Say(WhatHaveYou);
-        return OfferWayBack(DoneSelling, KeepIt, Counter);
+        Offer(DoneSelling, Counter);
+        return;
     }
     if (answer == WantToSell)
         Say(NothingToSell);
     Disable(WantToSell);
-    Counter();
+    Counter(answer);
 }
 
 bool IsStranded()
@@ -294,15 +298,26 @@ bool IsStranded()
            UnsoldRainbows() == 0;
 }
 
-void Counter()
+/// Every return to the counter looks at the tanks again: a player who has spent the last credit
+/// with dry tanks is offered a rescue there and then.
+void Counter(Phrase answer)
 {
-    if (!Story.ozevariTradeExplained) {
-        Offer(WhyThose, [] {
-            Story.ozevariTradeExplained.set();
-            Say(Wallpaper);
-            Counter();
-        });
+    if (IsStranded())
+        return OfferRescue();
+    if (Story.ozevariTradeIntroduced.firstTime())
+        Say(Terms);
+    if (answer == Phrase{}) {
+        Say(WhatWillItBe);
+        AlienTalkSegue(1);
+        FadeToColorMap(kTradingLook);
+        AlienTalkSegue();
+    } else if (answer == WhyThose) {
+        Story.ozevariTradeExplained.set();
     }
+    Reply(answer, {{WhyThose, Wallpaper}, {DoneSelling, KeepIt}, {DoneBuying, AnythingElse}});
+
+    if (!Story.ozevariTradeExplained)
+        Offer(WhyThose, Counter);
     OfferToCustomer(WantToBuy, [] {
         Say(WhatDoYouFancy);
         Wares();
@@ -311,22 +326,24 @@ void Counter()
     Offer(Goodbye, [] { Say(Farewell); });
 }
 
+/// The greetings of the first visits, then one for every visit after.
+void GreetCustomer()
+{
+    const int visit = Story.ozevariProgress.get();
+    if (visit >= kFirstTradeGreeting && visit < kLastTradeGreeting) {
+        Say(After(TradeHello, visit - kFirstTradeGreeting));
+        Story.ozevariProgress.set(visit + 1);
+    } else {
+        Say(TradeHelloAlways);
+    }
+}
+
 } // namespace
 
 void OpenShop()
 {
-    Say(After(TradeHello,
-              std::min(Story.ozevariProgress.get(), kLastTradeGreeting) - kFirstTradeGreeting));
-    Story.ozevariProgress.advance(kLastTradeGreeting);
-    if (IsStranded())
-        return OfferRescue();
-    if (Story.ozevariTradeIntroduced.firstTime())
-        Say(Terms);
-    Say(WhatWillItBe);
-    AlienTalkSegue(1);
-    FadeToColorMap(kTradingLook);
-    AlienTalkSegue();
-    Counter();
+    GreetCustomer();
+    Counter({});
 }
 
 } // namespace ovn::ozevari
