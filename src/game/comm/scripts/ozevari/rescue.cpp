@@ -67,7 +67,8 @@ Module TakeAtRandom(SIS_STATE& ship)
     }
 }
 
-/// Returns the worth of the fittings.
+/// Takes every fitting but the quarters that the crew need, and the cargo; returns their worth.
+/// The quarters kept are the first ones.
 int Strip(SIS_STATE& ship)
 {
     const auto& costs = GlobData.module_costs;
@@ -84,6 +85,12 @@ int Strip(SIS_STATE& ship)
     ship.bio_mass = ship.element_mass = 0;
     ship.element_amounts = {};
     return worth;
+}
+
+/// What the Pedlars would give for everything that unbolts.
+int Worth(SIS_STATE ship)
+{
+    return Strip(ship);
 }
 
 void ListFittings(const std::vector<Module>& taken)
@@ -122,7 +129,8 @@ void QuoteForRescue()
 
     std::vector<Module> taken;
     int worth = 0;
-    for (int draw = 0; draw < kMostDraws && worth < fuel / kFuelScale; ++draw) {
+    const int draws = Worth(ship) != 0 ? kMostDraws : 0;
+    for (int draw = 0; draw < draws && worth < fuel / kFuelScale; ++draw) {
         if (const Module kind = TakeAtRandom(ship); kind != NO_MODULE) {
             taken.push_back(kind);
             worth += GlobData.module_costs[kind];
@@ -161,10 +169,9 @@ void OfferRescue()
 
 bool TakeDamages()
 {
-    SIS_STATE ship = GlobData.sis;
-    if (Strip(ship) < kLeastDamages)
+    if (Worth(GlobData.sis) < kLeastDamages)
         return false;
-    GlobData.sis = ship;
+    Strip(GlobData.sis);
     Story.ozevariMood.set(OzevariMood::Normal);
     Story.ozevariRescueRefused.clear();
     RedrawSISGauges();
