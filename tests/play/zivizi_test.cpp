@@ -1,5 +1,6 @@
 #include "assets/conversations/zivizi/dialogue.h"
 #include "game/adventure/flagship/capacity.h"
+#include "game/adventure/starbase/shipyard_rules.h"
 #include "game/battle/allies.h"
 #include "game/state/glob_data.h"
 #include "support/pilot/script_explorer.h"
@@ -21,18 +22,84 @@ TEST_F(ZiviziScript, EveryPathHolds)
 
 TEST_F(ZiviziScript, SellingCrewMakesRecruitsDearer)
 {
-    for (const auto& [soldBefore, rise] : {std::array{0, 0}, {10, 7}, {160, 15}, {251, 0}}) {
+    struct Visit {
+        int crew;
+        int soldBefore;
+        std::vector<PhraseId> purchases;
+        int spent;
+        int rise; ///< In the starbase's price of a crew member.
+    };
+    const Visit visits[] = {
+        {100, 0, {BuyWarship}, 100, 0}, // Exactly a hundred buys a warship, and leaves none.
+        {99, 10, {BuyWarship}, 0, 0},
+        {100, 10, {BuyWarship}, 100, 7},
+        {10, 100, {BuyFuel}, 10, 7},
+        {100, 160, {BuyWarship}, 100, 15},
+        {10, 250, {BuyFuel}, 10, 15},
+        {300, 0, {BuyWarship, BuyInfuser, BuyStar}, 300, 22},
+        {200, 90, {BuyWarship, BuyCard}, 200, 22},
+        {200, 101, {BuyWarship, BuyCard}, 200, 15},
+        {100, 251, {BuyWarship}, 100, 0},
+        {10, 65530, {BuyFuel}, 10, 0},
+    };
+    for (const Visit& visit : visits) {
         startAgain();
         Story.encounterFlags.set(kMetAtHome);
-        Story.crewSold.set(soldBefore);
-        GlobData.sis.crew = 100;
-        const int cost = GlobData.crew_cost;
+        Story.crewSold.set(visit.soldBefore);
+        GlobData.sis.crew = static_cast<std::uint16_t>(visit.crew);
+        std::fill_n(GlobData.sis.module_slots.begin() + 2, (visit.crew + 49) / kCrewPerQuarters,
+                    MOD_CREW_QUARTERS);
+        GlobData.sis.resource_units = 1000;
         hail(Conversation::Zivizi);
-        answer({WantToBuy, ShowMe, BuyWarship, BuyInfuser, DoneBuying, Goodbye});
-        EXPECT_EQ(GlobData.sis.crew, 0);
-        EXPECT_TRUE(HasEscorts(Race::Zivizi));
-        EXPECT_FALSE(Story.infuserAboard);
-        EXPECT_EQ(GlobData.crew_cost, cost + rise);
+        answer({WantToBuy, ShowMe});
+        for (const PhraseId purchase : visit.purchases)
+            answer(purchase);
+        answer({DoneBuying, Goodbye});
+        const auto where = testing::Message() << visit.crew << " crew after " << visit.soldBefore;
+        EXPECT_EQ(GlobData.sis.crew, visit.crew - visit.spent) << where;
+        EXPECT_EQ(HasEscorts(Race::Zivizi), visit.spent >= 100) << where;
+        EXPECT_EQ(Story.crewSold.get(), std::min(visit.soldBefore + visit.spent, 0xFFFF)) << where;
+
+        const std::uint32_t funds = GlobData.sis.resource_units;
+        pilot.run([] { EXPECT_TRUE(HireCrew(nullptr)); });
+        EXPECT_EQ(funds - GlobData.sis.resource_units, 3U + static_cast<unsigned>(visit.rise))
+            << where;
+    }
+}
+
+TEST_F(ZiviziScript, ACurioIsPaidInWhatShipsTheFleetHasRoomFor)
+{
+    for (const auto& [freeBays, verdict] :
+         {std::pair{7, AllShipsFit}, {6, AllShipsFit}, {2, SomeShipsFit}, {0, NoShipsFit}}) {
+        startAgain();
+        Story.encounterFlags.set(kMetAtHome);
+        Story.infuserTaken.set();
+        Story.tapersAboard.set();
+        while (FreeEscortBays() > freeBays)
+            CloneShipFragment(Race::Earthling, GlobData.escort_q);
+        hail(Conversation::Zivizi);
+        answer(WantToSell);
+        EXPECT_EQ(answer(SellTapers), Phrases({TapersBought, Processing, verdict})) << freeBays;
+        EXPECT_FALSE(Story.tapersAboard) << freeBays;
+        EXPECT_EQ(FreeEscortBays(), std::max(freeBays - 6, 0)) << freeBays;
+    }
+}
+
+TEST_F(ZiviziScript, TheHailerFillsTheTanksAndTheVerdictRoundsTheUnits)
+{
+    for (const auto& [missing, verdict] : {std::pair{4950, FuelFair}, {4949, FuelCheap},
+                                           {950, FuelCheap}, {949, FuelTrifling}}) {
+        startAgain();
+        Story.encounterFlags.set(kMetAtHome);
+        Story.infuserTaken.set();
+        Story.erudavHailerAboard.set();
+        GlobData.sis.module_slots[3] = MOD_FUEL_CELL;
+        GlobData.sis.fuel = static_cast<std::uint32_t>(GetFuelTankCapacity() - missing);
+        hail(Conversation::Zivizi);
+        answer(WantToSell);
+        EXPECT_EQ(answer(SellHailer).back(), verdict) << missing;
+        EXPECT_NE(speechText().find(std::to_string((missing + 50) / 100)), std::string::npos);
+        EXPECT_EQ(static_cast<int>(GlobData.sis.fuel), GetFuelTankCapacity());
     }
 }
 
