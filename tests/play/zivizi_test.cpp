@@ -18,6 +18,19 @@ TEST_F(ZiviziScript, EveryPathHolds)
         Story.encounterFlags.set(place);
         EXPECT_EQ(explore(Conversation::Zivizi).canEndInBattle, place == kMetAtSite);
     }
+
+    // A crew to trade and every curio: each purchase and each payment is spoken.
+    Story.encounterFlags.set(kMetAtHome);
+    Story.tapersAboard.set();
+    Story.secondEggshellAboard.set();
+    Story.pocketDoorAboard.set();
+    GlobData.sis.crew = 200;
+    std::fill_n(GlobData.sis.module_slots.begin() + 2, 4, MOD_CREW_QUARTERS);
+    const ScriptCoverage home = explore(Conversation::Zivizi);
+    for (const auto phrase : {WarshipSold, FuelSold, StarSold, CardSold, InfuserSold, CounterOffer,
+                              InfuserSwapped, TapersBought, EggshellBought, DoorBought,
+                              HailerBought, TooFewCrew})
+        EXPECT_TRUE(home.phrases.contains(static_cast<int>(phrase))) << static_cast<int>(phrase);
 }
 
 TEST_F(ZiviziScript, SellingCrewMakesRecruitsDearer)
