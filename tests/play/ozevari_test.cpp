@@ -52,8 +52,9 @@ TEST_F(OzevariScript, EveryPathHolds)
     GlobData.sis.fuel = kFuelScale;
     const ScriptCoverage shop = explore(Conversation::Ozevari);
     EXPECT_TRUE(shop.canEndInPeace);
-    for (const auto phrase : {FuelPoured, WontFit, CapOn, News, Lore, History, MumsTheWord,
-                              TechnologySold, PutItBack, ShortBy, NoCredit, DataUnits, RainbowCount})
+    for (const auto phrase :
+         {FuelPoured, WontFit, CapOn, News, Lore, History, MumsTheWord, TechnologySold, PutItBack,
+          ShortBy, NoCredit, DataUnits, RainbowCount})
         EXPECT_TRUE(shop.phrases.contains(static_cast<int>(phrase))) << static_cast<int>(phrase);
 }
 
@@ -138,8 +139,8 @@ std::map<int, int> Listed(const Phrases& said, const std::string& speech)
         if (count < 1 || count > 16)
             continue;
         for (int kind = MOD_LANDER; kind <= MOD_POINT_DEFENSE; ++kind) {
-            const PhraseId name = kind < MOD_CHARGER ? After(Landers, kind)
-                                                     : After(Chargers, kind - MOD_CHARGER);
+            const PhraseId name =
+                kind < MOD_CHARGER ? After(Landers, kind) : After(Chargers, kind - MOD_CHARGER);
             if (kind != MOD_FUEL_CELL && kind != MOD_BIG_FUEL_CELL &&
                 lines[i + 1].ends_with(PhraseText(name)))
                 listed[kind] = count;
@@ -175,12 +176,11 @@ TEST_F(OzevariScript, ARescueTakesWhatItListsAndLeavesWhatTheShipNeeds)
         ship.drive_slots[4] = MOD_THRUSTER;
         ship.jet_slots.fill(NO_JET);
         ship.jet_slots[2] = MOD_JETS;
-        ship.module_slots = {MOD_WEAPON_1,      MOD_CREW_QUARTERS, MOD_CREW_QUARTERS,
-                             MOD_CREW_QUARTERS, MOD_CREW_QUARTERS, MOD_CARGO_BAY,
-                             MOD_CARGO_BAY,     MOD_FUEL_CELL,     MOD_BIG_FUEL_CELL,
-                             MOD_CHARGER,       MOD_BOMB_PART_1,   NO_MODULE,
-                             NO_MODULE,         NO_MODULE,         NO_MODULE,
-                             MOD_WEAPON_1};
+        ship.module_slots = {
+            MOD_WEAPON_1,      MOD_CREW_QUARTERS, MOD_CREW_QUARTERS, MOD_CREW_QUARTERS,
+            MOD_CREW_QUARTERS, MOD_CARGO_BAY,     MOD_CARGO_BAY,     MOD_FUEL_CELL,
+            MOD_BIG_FUEL_CELL, MOD_CHARGER,       MOD_BOMB_PART_1,   NO_MODULE,
+            NO_MODULE,         NO_MODULE,         NO_MODULE,         MOD_WEAPON_1};
         // Cheap fittings: the price of 52 takes six of the seven that can be spared.
         std::fill_n(GlobData.module_costs.begin(), MOD_BOMB_PART_1, 10);
         const SIS_STATE before = ship;
@@ -206,8 +206,8 @@ TEST_F(OzevariScript, ARescueTakesWhatItListsAndLeavesWhatTheShipNeeds)
         for (const auto& [kind, count] : listed)
             worth += count * GlobData.module_costs[kind];
         const POINT here = LogToUniverse(far);
-        const int fuel = static_cast<int>(
-            std::hypot(here.x - kHomeStar.x, here.y - kHomeStar.y) + 2 * kFuelScale);
+        const int fuel = static_cast<int>(std::hypot(here.x - kHomeStar.x, here.y - kHomeStar.y) +
+                                          2 * kFuelScale);
         EXPECT_GE(worth, fuel / kFuelScale) << seed;
         EXPECT_EQ(static_cast<int>(ship.fuel), fuel) << seed;
         EXPECT_GE(std::ranges::count(ship.module_slots, MOD_CREW_QUARTERS), 3) << seed;

@@ -27,9 +27,9 @@ TEST_F(ZiviziScript, EveryPathHolds)
     GlobData.sis.crew = 200;
     std::fill_n(GlobData.sis.module_slots.begin() + 2, 4, MOD_CREW_QUARTERS);
     const ScriptCoverage home = explore(Conversation::Zivizi);
-    for (const auto phrase : {WarshipSold, FuelSold, StarSold, CardSold, InfuserSold, CounterOffer,
-                              InfuserSwapped, TapersBought, EggshellBought, DoorBought,
-                              HailerBought, TooFewCrew})
+    for (const auto phrase :
+         {WarshipSold, FuelSold, StarSold, CardSold, InfuserSold, CounterOffer, InfuserSwapped,
+          TapersBought, EggshellBought, DoorBought, HailerBought, TooFewCrew})
         EXPECT_TRUE(home.phrases.contains(static_cast<int>(phrase))) << static_cast<int>(phrase);
 }
 
@@ -100,8 +100,8 @@ TEST_F(ZiviziScript, ACurioIsPaidInWhatShipsTheFleetHasRoomFor)
 
 TEST_F(ZiviziScript, TheHailerFillsTheTanksAndTheVerdictRoundsTheUnits)
 {
-    for (const auto& [missing, verdict] : {std::pair{4950, FuelFair}, {4949, FuelCheap},
-                                           {950, FuelCheap}, {949, FuelTrifling}}) {
+    for (const auto& [missing, verdict] :
+         {std::pair{4950, FuelFair}, {4949, FuelCheap}, {950, FuelCheap}, {949, FuelTrifling}}) {
         startAgain();
         Story.encounterFlags.set(kMetAtHome);
         Story.infuserTaken.set();
