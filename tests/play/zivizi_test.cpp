@@ -80,14 +80,20 @@ TEST_F(ZiviziScript, SellingCrewMakesRecruitsDearer)
     }
 }
 
+/// Once the Infuser is the player's, curios are paid for at the usual rate.
+void AtHeadOfficeWith(StoryFlag curio)
+{
+    Story.encounterFlags.set(kMetAtHome);
+    Story.infuserTaken.set();
+    curio.set();
+}
+
 TEST_F(ZiviziScript, ACurioIsPaidInWhatShipsTheFleetHasRoomFor)
 {
     for (const auto& [freeBays, verdict] :
          {std::pair{7, AllShipsFit}, {6, AllShipsFit}, {2, SomeShipsFit}, {0, NoShipsFit}}) {
         startAgain();
-        Story.encounterFlags.set(kMetAtHome);
-        Story.infuserTaken.set();
-        Story.tapersAboard.set();
+        AtHeadOfficeWith(Story.tapersAboard);
         while (FreeEscortBays() > freeBays)
             CloneShipFragment(Race::Earthling, GlobData.escort_q);
         hail(Conversation::Zivizi);
@@ -103,9 +109,7 @@ TEST_F(ZiviziScript, TheHailerFillsTheTanksAndTheVerdictRoundsTheUnits)
     for (const auto& [missing, verdict] :
          {std::pair{4950, FuelFair}, {4949, FuelCheap}, {950, FuelCheap}, {949, FuelTrifling}}) {
         startAgain();
-        Story.encounterFlags.set(kMetAtHome);
-        Story.infuserTaken.set();
-        Story.erudavHailerAboard.set();
+        AtHeadOfficeWith(Story.erudavHailerAboard);
         GlobData.sis.module_slots[3] = MOD_FUEL_CELL;
         GlobData.sis.fuel = static_cast<std::uint32_t>(GetFuelTankCapacity() - missing);
         hail(Conversation::Zivizi);
