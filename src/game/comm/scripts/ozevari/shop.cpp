@@ -111,7 +111,7 @@ bool DeltaCredit(int delta)
 }
 
 /// Whatever is asked for with an empty account, even the way out of a menu, leads back to the
-/// counter, which then stops offering to sell until the player has earned some credit.
+/// counter, which then stops asking what the player would buy until something has been sold.
 void OfferToCustomer(Phrase answer, const std::function<void()>& serve)
 {
     Offer(answer, [=] {
