@@ -184,9 +184,7 @@ Phrase VerdictOnFuel(int units)
 void FillTanks()
 {
     const int missing = std::max(0, GetFuelTankCapacity() - static_cast<int>(GlobData.sis.fuel));
-    constexpr int kLargestStep = 16383; // Larger deltas have a meaning of their own to the gauges.
-    for (int left = missing; left > 0; left -= kLargestStep)
-        DeltaSISGauges(0, std::min(left, kLargestStep), 0);
+    DeltaSISGauges(0, missing, 0);
     const int units = (missing + kFuelScale / 2) / kFuelScale;
     Say(FuelTaken);
     SayNumber(units);
