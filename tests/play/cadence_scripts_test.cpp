@@ -2,7 +2,11 @@
 
 #include "assets/conversations/roruze/dialogue.h"
 #include "assets/conversations/vudad/dialogue.h"
+#include "game/adventure/flagship/window_frame.h"
 #include "game/battle/allies.h"
+#include "libs/math/random.h"
+#include "libs/sound/track_player.h"
+#include "support/pilot/conversation_moves.h"
 #include "support/pilot/script_explorer.h"
 
 namespace ovn {
@@ -63,6 +67,28 @@ TEST_F(CadenceScripts, TheRecipeGivesTheVudadAwayAndStartsAgain)
     }
 }
 
+TEST_F(CadenceScripts, ATopicBoilsOverWhenTheDrawIsAmongTheLowest76Of256)
+{
+    using enum vudad::Phrase;
+    const auto seedBefore = [](std::uint32_t lowByte) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomContext dice{seed};
+            if ((RandomContext_Random(dice) & 0xFF) == lowByte)
+                return seed;
+        }
+    };
+    for (const std::uint32_t draw : {0U, 75U, 76U, 255U}) {
+        SCOPED_TRACE(draw);
+        pilot.run([&] { ZEB_SeedRandom(seedBefore(draw)); });
+        hail(Conversation::Vudad);
+        const Phrases reply = answer(After(FirstSpaceTopic, Story.vudadSpaceTopic.get()));
+        EXPECT_EQ(reply.back(), PhraseId(draw < 76 ? SpaceBattle : RecipeAside));
+        EXPECT_EQ(Story.battleFollows && hasEnded(), draw < 76);
+        if (!hasEnded())
+            answer(LeaveSpace);
+    }
+}
+
 TEST_F(CadenceScripts, ThePilotLightCanOnlyBeFoughtForOnceItsGuardHasGone)
 {
     EncounterFlags.set(kMetAtSite);
@@ -70,6 +96,54 @@ TEST_F(CadenceScripts, ThePilotLightCanOnlyBeFoughtForOnceItsGuardHasGone)
     EXPECT_FALSE(explore(Conversation::Vudad).canEndInBattle);
     Story.vudadLured.set();
     EXPECT_TRUE(explore(Conversation::Vudad).canEndInBattle);
+}
+
+/// The portrait's lower half, below the subtitles.
+constexpr RECT kFloor = {kSpaceWindow.x, kSpaceWindow.y + kPortraitHeight / 2, kPortraitWidth,
+                         kPortraitHeight / 2};
+
+int Brightness(const Picture& picture)
+{
+    long sum = 0;
+    for (int y = 0; y < picture.size().height; ++y) {
+        for (int x = 0; x < picture.size().width; ++x) {
+            const COLOR color = picture.at({x, y});
+            sum += color.r + color.g + color.b;
+        }
+    }
+    return static_cast<int>(sum / (3L * picture.size().width * picture.size().height));
+}
+
+TEST_F(CadenceScripts, TheLampsGoDownForTheDanceAndComeUpAfterIt)
+{
+    using enum roruze::Phrase;
+    Story.roruzeSentToVault.set();
+    Story.vaultOpened.set();
+    pilot.launch([] { InitCommunication(Conversation::Roruze); });
+    ASSERT_NO_FATAL_FAILURE(WaitForAnswers(pilot));
+    pilot.screenshot("roruze-ships-returned");
+    const int lit = Brightness(pilot.screen().part(kFloor));
+
+    GiveAnswers(pilot, {AskToDance});
+    ASSERT_TRUE(pilot.waitUntil([] { return PlayingTrack() == 1; }));
+    pilot.wait(1s);
+    EXPECT_GT(Brightness(pilot.screen().part(kFloor)), lit * 9 / 10) << "She answers first.";
+    ASSERT_NO_FATAL_FAILURE(WaitForAnswers(pilot));
+    pilot.wait(2s);
+    pilot.screenshot("roruze-dance");
+    const int dimmed = Brightness(pilot.screen().part(kFloor));
+    EXPECT_LT(dimmed, lit * 3 / 4);
+
+    GiveAnswers(pilot, {SitOut});
+    ASSERT_TRUE(pilot.waitUntil([] { return PlayingTrack() == 2; }));
+    pilot.wait(1s);
+    EXPECT_LT(Brightness(pilot.screen().part(kFloor)), lit * 3 / 4) << "She calls for them first.";
+    ASSERT_TRUE(pilot.waitUntil([] { return PlayingTrack() == 3; }));
+    pilot.wait(3s);
+    pilot.screenshot("roruze-lamps-up");
+    EXPECT_GT(Brightness(pilot.screen().part(kFloor)), lit * 9 / 10);
+    WaitForParting(pilot);
+    EXPECT_TRUE(Story.roruzeDanceDone);
 }
 
 } // namespace

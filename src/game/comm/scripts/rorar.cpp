@@ -100,8 +100,8 @@ void RorarSpace(Phrase answer)
     // The first of the reproaches stands for all four: one is made at each meeting. The news stays
     // at its last step.
     constexpr int kLastReproach = 3;
-    const int reproach =
-        IsEnabled(WeWereAllies) ? std::min(Story.rorarNews.get(), kLastReproach) : kLastReproach + 1;
+    const int reproach = IsEnabled(WeWereAllies) ? std::min(Story.rorarNews.get(), kLastReproach)
+                                                 : kLastReproach + 1;
     OfferTopics({AtStep(reproach, {WeWereAllies, WhoWritesIt, AboutYourWards, DoYouSleep}),
                  AtStep(Story.rorarSpaceTopic.get(), {WhatDoor, WhatWouldItTake}),
                  AtStep(Story.rorarIntroductionTopic.get(),
