@@ -104,14 +104,8 @@ constexpr RECT kFloor = {kSpaceWindow.x, kSpaceWindow.y + kPortraitHeight / 2, k
 
 int Brightness(const Picture& picture)
 {
-    long sum = 0;
-    for (int y = 0; y < picture.size().height; ++y) {
-        for (int x = 0; x < picture.size().width; ++x) {
-            const COLOR color = picture.at({x, y});
-            sum += color.r + color.g + color.b;
-        }
-    }
-    return static_cast<int>(sum / (3L * picture.size().width * picture.size().height));
+    const COLOR average = picture.average();
+    return (average.r + average.g + average.b) / 3;
 }
 
 TEST_F(CadenceScripts, TheLampsGoDownForTheDanceAndComeUpAfterIt)

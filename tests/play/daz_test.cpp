@@ -45,12 +45,8 @@ TEST_F(DazScript, OmbryTakesTheHearthrugEvenAfterAFight)
 /// How much redder than green the portrait is, on average.
 int Redness(const Picture& picture)
 {
-    long sum = 0;
-    for (int y = 0; y < picture.size().height; ++y) {
-        for (int x = 0; x < picture.size().width; ++x)
-            sum += picture.at({x, y}).r - picture.at({x, y}).g;
-    }
-    return static_cast<int>(sum / (picture.size().width * picture.size().height));
+    const COLOR average = picture.average();
+    return average.r - average.g;
 }
 
 TEST_F(DazScript, TheGalleryBlushesAsTheHearthrugIsLaidDown)
