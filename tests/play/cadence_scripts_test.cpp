@@ -2,12 +2,16 @@
 
 #include "assets/conversations/roruze/dialogue.h"
 #include "assets/conversations/vudad/dialogue.h"
+#include "game/adventure/calendar/game_clock.h"
 #include "game/adventure/flagship/window_frame.h"
 #include "game/battle/allies.h"
+#include "game/state/glob_data.h"
 #include "libs/math/random.h"
 #include "libs/sound/track_player.h"
 #include "support/pilot/conversation_moves.h"
+#include "support/pilot/hyperspace_moves.h"
 #include "support/pilot/script_explorer.h"
+#include "support/pilot/system_moves.h"
 
 namespace ovn {
 namespace {
@@ -18,6 +22,11 @@ TEST_F(CadenceScripts, TheEggshellLeadsToTheVaultTheLureAndAnAlliance)
 {
     using enum roruze::Phrase;
     using Cook = vudad::Phrase;
+    StartNewGame(pilot);
+    for (FLEET_INFO& fleet : GlobData.race_q) {
+        if (fleet.strength == kUnlimitedStrength)
+            fleet.strength = 0; // Nobody else is to come along while the weeks go by.
+    }
     EncounterFlags.set(kMetAtHome);
     Story.cadenceStage.set(CadenceStage::BurstWorldSeen);
     hail(Conversation::Vudad);
@@ -49,7 +58,17 @@ TEST_F(CadenceScripts, TheEggshellLeadsToTheVaultTheLureAndAnAlliance)
     EXPECT_TRUE(Story.vudadLured);
     EXPECT_FALSE(Story.battleFollows);
 
-    Story.vudadAmbushed.set();
+    // Their fleet sails for the world that they were told of, waits there, and goes home the
+    // poorer.
+    constexpr int kSailing = 30;
+    constexpr int kWaiting = 14;
+    const GameDate due = DateFromToday({.days = kSailing + kWaiting});
+    const int strength = FindFleet(Race::Vudad)->strength;
+    EncounterFlags.clear();
+    JumpIntoHyperspace(pilot, {2000, 1200});
+    ASSERT_TRUE(pilot.waitUntil([] { return Story.vudadAmbushed.get(); }, 1h));
+    EXPECT_EQ(GlobData.clock.date, due);
+    EXPECT_LT(FindFleet(Race::Vudad)->strength, strength * 2 / 3);
     explore(Conversation::Roruze);
     EXPECT_EQ(hail(Conversation::Roruze), Phrases({Victory}));
     EXPECT_TRUE(IsAllied(Race::Roruze));
