@@ -23,10 +23,6 @@ TEST_F(CadenceScripts, TheEggshellLeadsToTheVaultTheLureAndAnAlliance)
     using enum roruze::Phrase;
     using Cook = vudad::Phrase;
     StartNewGame(pilot);
-    for (FLEET_INFO& fleet : GlobData.race_q) {
-        if (fleet.strength == kUnlimitedStrength)
-            fleet.strength = 0; // Nobody else is to come along while the weeks go by.
-    }
     EncounterFlags.set(kMetAtHome);
     Story.cadenceStage.set(CadenceStage::BurstWorldSeen);
     hail(Conversation::Vudad);
@@ -65,7 +61,7 @@ TEST_F(CadenceScripts, TheEggshellLeadsToTheVaultTheLureAndAnAlliance)
     const GameDate due = DateFromToday({.days = kSailing + kWaiting});
     const int strength = FindFleet(Race::Vudad)->strength;
     EncounterFlags.clear();
-    JumpIntoHyperspace(pilot, {2000, 1200});
+    ASSERT_NO_FATAL_FAILURE(JumpIntoEmptySpace(pilot));
     ASSERT_TRUE(pilot.waitUntil([] { return Story.vudadAmbushed.get(); }, 1h));
     EXPECT_EQ(GlobData.clock.date, due);
     EXPECT_LT(FindFleet(Race::Vudad)->strength, strength * 2 / 3);

@@ -89,10 +89,6 @@ TEST_F(RorarScripts, TheTapersBringBackTheRorezezuWhoseShipBringsOutTheStrikers)
 {
     StartNewGame(pilot);
     Story.starbaseAllied.set();
-    for (FLEET_INFO& fleet : GlobData.race_q) {
-        if (fleet.strength == kUnlimitedStrength)
-            fleet.strength = 0; // Nobody else is to come along while the months go by.
-    }
     RemoveEscorts(Race::Earthling);
 
     // The lander has caught the Hearthrug, and Ombry lets the Tapers go for it.
@@ -126,7 +122,7 @@ TEST_F(RorarScripts, TheTapersBringBackTheRorezezuWhoseShipBringsOutTheStrikers)
             << "no Rorezezu ship in the escort yet";
     }
 
-    JumpIntoHyperspace(pilot, {2000, 1200});
+    ASSERT_NO_FATAL_FAILURE(JumpIntoEmptySpace(pilot));
     const auto isDue = [due] { return GlobData.clock.date >= due; };
     ASSERT_TRUE(pilot.waitUntil([due] { return DateFromToday({.days = 1}) >= due; }, 2h));
     EXPECT_FALSE(IsAllied(Race::Rorezezu));
