@@ -88,7 +88,6 @@ TEST_F(RorarScripts, ASingleFreeBayAtTheFinalBattleMakesNoAlliance)
 TEST_F(RorarScripts, TheTapersBringBackTheRorezezuWhoseShipBringsOutTheStrikers)
 {
     StartNewGame(pilot);
-    Story.starbaseAllied.set();
     RemoveEscorts(Race::Earthling);
 
     // The lander has caught the Hearthrug, and Ombry lets the Tapers go for it.
