@@ -1,6 +1,9 @@
 // The DAZ and their collector.
 
 #include "assets/conversations/daz/dialogue.h"
+#include "game/adventure/flagship/window_frame.h"
+#include "libs/sound/track_player.h"
+#include "support/pilot/conversation_moves.h"
 #include "support/pilot/script_explorer.h"
 
 namespace ovn {
@@ -37,6 +40,36 @@ TEST_F(DazScript, OmbryTakesTheHearthrugEvenAfterAFight)
     answer({WhyCivil, WhatCollection, WhatIsMissing, IHaveIt, TapersFirst, HandOver});
     EXPECT_TRUE(Story.hearthrugDelivered);
     EXPECT_FALSE(Story.hearthrugAboard || Story.battleFollows);
+}
+
+/// How much redder than green the portrait is, on average.
+int Redness(const Picture& picture)
+{
+    const COLOR average = picture.average();
+    return average.r - average.g;
+}
+
+TEST_F(DazScript, TheGalleryBlushesAsTheHearthrugIsLaidDown)
+{
+    constexpr RECT kPortrait = {kSpaceWindow.x, kSpaceWindow.y, kPortraitWidth, kPortraitHeight};
+    EncounterFlags.set(kMetAtSite);
+    Story.hearthrugRequested.set();
+    Story.hearthrugAboard.set();
+    pilot.launch([] { InitCommunication(Conversation::Daz); });
+    ASSERT_NO_FATAL_FAILURE(WaitForAnswers(pilot));
+    pilot.screenshot("daz-ombry");
+    const int before = Redness(pilot.screen().part(kPortrait));
+
+    GiveAnswers(pilot, {IHaveIt, HandOver});
+    ASSERT_TRUE(pilot.waitUntil([] { return PlayingTrack() == 1; }));
+    pilot.wait(1s);
+    EXPECT_LT(Redness(pilot.screen().part(kPortrait)), before + 5) << "He has it untied first.";
+    ASSERT_TRUE(pilot.waitUntil([] { return PlayingTrack() == 2; }));
+    pilot.wait(1s);
+    pilot.screenshot("daz-hearthrug");
+    EXPECT_GT(Redness(pilot.screen().part(kPortrait)), before + 20);
+    WaitForParting(pilot);
+    EXPECT_TRUE(Story.hearthrugDelivered && !Story.battleFollows);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "assets/conversations/rorezezu/dialogue.h"
 #include "game/adventure/calendar/game_clock.h"
 #include "game/battle/allies.h"
+#include "libs/strings/string_table.h"
 #include "support/pilot/script_explorer.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,16 @@ TEST_F(RorezezuScript, StubTakesHisBrothersPlaceAndTheTapers)
     EXPECT_FALSE(IsAllied(Race::Rorezezu));
     pilot.run([] { MoveGameClockDays(63); });
     EXPECT_TRUE(IsAllied(Race::Rorezezu));
+}
+
+TEST_F(RorezezuScript, HisShipFliesUnderTheNameHeGoesBy)
+{
+    const StringTablePtr ship = LoadStringTableInstance("ship.rorezezu.text");
+    const StringTablePtr talk = LoadStringTableInstance("comm.rorezezu.dialogue");
+    ASSERT_TRUE(ship && talk);
+    // The captains whom his star system gives the ship, one after the other.
+    for (const auto& [captain, name] : {std::pair{21, Tallow}, {22, Stub}})
+        EXPECT_EQ(ship->text(captain), talk->text(static_cast<int>(name) - 1));
 }
 
 } // namespace

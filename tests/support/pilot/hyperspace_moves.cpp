@@ -102,4 +102,14 @@ void SendFleet(Race race, POINT place, int ships)
     AppendLink(GlobData.encounter_q, fleet);
 }
 
+void JumpIntoEmptySpace(Pilot& pilot)
+{
+    constexpr POINT kEmptySpace = {2000, 1200};
+    for (FLEET_INFO& fleet : GlobData.race_q) {
+        if (fleet.strength == kUnlimitedStrength)
+            fleet.strength = 0;
+    }
+    JumpIntoHyperspace(pilot, kEmptySpace);
+}
+
 } // namespace ovn

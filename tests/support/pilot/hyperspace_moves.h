@@ -33,4 +33,8 @@ void SendFleet(Race race, POINT place, int ships);
 /// A short cut from flight of either kind: as if a game had been loaded that was saved there.
 void JumpIntoHyperspace(Pilot& pilot, POINT universe);
 
+/// The same, to a place far from every sphere, after the fleets that roam everywhere have gone: the
+/// calendar may run there for months, and nobody comes.
+void JumpIntoEmptySpace(Pilot& pilot);
+
 } // namespace ovn

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace ovn {
@@ -41,6 +42,19 @@ Picture Picture::part(const RECT& area) const
 int Picture::count(COLOR color) const
 {
     return static_cast<int>(std::count(pixels_.begin(), pixels_.end(), color));
+}
+
+COLOR Picture::average() const
+{
+    std::array<std::size_t, 3> sums{};
+    for (const COLOR& pixel : pixels_) {
+        sums[0] += pixel.r;
+        sums[1] += pixel.g;
+        sums[2] += pixel.b;
+    }
+    const std::size_t count = std::max<std::size_t>(pixels_.size(), 1);
+    return {static_cast<std::uint8_t>(sums[0] / count), static_cast<std::uint8_t>(sums[1] / count),
+            static_cast<std::uint8_t>(sums[2] / count)};
 }
 
 void Picture::save(const std::string& path, int zoom) const

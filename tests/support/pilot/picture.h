@@ -21,6 +21,8 @@ public:
     [[nodiscard]] Picture part(const RECT& area) const;
 
     [[nodiscard]] int count(COLOR color) const;
+    /// The mean of each channel.
+    [[nodiscard]] COLOR average() const;
     [[nodiscard]] bool isBlack() const { return count(kBlack) == std::ssize(pixels_); }
 
     /// Writes a PNG file, with every pixel enlarged `zoom` times.

@@ -10,6 +10,8 @@
 #include "game/comm/scripts.h"
 #include "libs/math/random.h"
 
+#include <algorithm>
+
 namespace ovn {
 namespace {
 
@@ -95,8 +97,11 @@ void RorarSpace(Phrase answer)
         Story.rorarSpaceTopic.set(2);
     }
 
-    // The first of the reproaches stands for all four: one is made at each meeting.
-    const int reproach = IsEnabled(WeWereAllies) ? Story.rorarNews.get() : 4;
+    // The first of the reproaches stands for all four: one is made at each meeting. The news stays
+    // at its last step.
+    constexpr int kLastReproach = 3;
+    const int reproach = IsEnabled(WeWereAllies) ? std::min(Story.rorarNews.get(), kLastReproach)
+                                                 : kLastReproach + 1;
     OfferTopics({AtStep(reproach, {WeWereAllies, WhoWritesIt, AboutYourWards, DoYouSleep}),
                  AtStep(Story.rorarSpaceTopic.get(), {WhatDoor, WhatWouldItTake}),
                  AtStep(Story.rorarIntroductionTopic.get(),
