@@ -6,6 +6,8 @@
 
 #include <SDL_cpuinfo.h>
 
+#include <algorithm>
+
 namespace ovn {
 namespace {
 
@@ -51,10 +53,20 @@ const Scale_PlatDef* ChoosePlatform()
     return best;
 }
 
+/// Where red and blue lie in the channel orders that displays commonly use.
+struct ChannelOrder {
+    std::uint8_t redShift;
+    std::uint8_t blueShift;
+};
+
+constexpr ChannelOrder kKnownOrders[] = {{24, 8}, {8, 24}, {16, 0}, {0, 16}};
+
 void AnnouncePortableCode(ZEB_PixelFormat format)
 {
-    // The usual orders all have green between red and blue.
-    if (format.redShift + format.blueShift == 2 * format.greenShift)
+    const auto isFormat = [format](ChannelOrder order) {
+        return order.redShift == format.redShift && order.blueShift == format.blueShift;
+    };
+    if (std::ranges::any_of(kKnownOrders, isFormat))
         return log_add(LogLevel::Info, "Screen scalers are using optimized C code");
     log_add(LogLevel::Warning, "Scale_PrepPlatform(): unknown masks (Red %08x, Blue %08x)",
             kChannelMask << format.redShift, kChannelMask << format.blueShift);

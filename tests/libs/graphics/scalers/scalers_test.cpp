@@ -185,7 +185,9 @@ TEST(Scalers, HqMixesSimplePatternsToKnownColors)
 
 TEST(Scalers, PortableCodeSaysWhetherItKnowsTheChannelOrder)
 {
-    EXPECT_THAT(Announcement(ScalePlatform::Portable, kBgra), HasSubstr("optimized C code"));
+    // Green may lie anywhere; red and blue decide.
+    for (const ZEB_PixelFormat known : {kBgra, ZEB_PixelFormat{24, 0, 8, 16}})
+        EXPECT_THAT(Announcement(ScalePlatform::Portable, known), HasSubstr("optimized C code"));
     EXPECT_THAT(Announcement(ScalePlatform::Portable, {8, 0, 16, 24}),
                 HasSubstr("unknown masks (Red 0000ff00, Blue 00ff0000)"));
 }
