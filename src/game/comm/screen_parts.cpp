@@ -21,7 +21,10 @@ constexpr COLOR kSubtitleSeeThrough = {0, 0, 132};
 
 constexpr RECT kAnswerArea = {0, 122, kPortraitWidth, kScreenHeight - 135};
 constexpr int kAnswersTop = kAnswerArea.y + 1;
+/// No line is drawn with its baseline here or lower. Such a line scrolls the list when it is
+/// highlighted, and shows the arrow for answers below, so that no answer is hidden unannounced.
 constexpr int kAnswersBottom = kAnswerArea.y + kAnswerArea.height;
+/// The arrow lies wholly inside the answer area, which ends with the space window.
 constexpr int kMoreBelowY = kAnswersBottom - 5;
 constexpr int kAnswerWidth = kScreenWidth - 90;
 constexpr int kBulletX = 1;
