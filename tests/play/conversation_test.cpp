@@ -8,6 +8,8 @@
 #include "support/pilot/script_explorer.h"
 #include "support/sound_files.h"
 
+#include <atomic>
+
 namespace ovn {
 namespace {
 
@@ -165,6 +167,25 @@ TEST_F(ConversationScreen, AnAbortBeforeTheFirstWordLeavesNoBatchOpen)
     });
     pilot.wait(100ms);
     EXPECT_NE(pilot.screen(), before);
+}
+
+TEST_F(ConversationScreen, AnAttackOnNobodyIsHeardOfButNeitherTalkedNorFought)
+{
+    std::atomic<bool> fought = true;
+    pilot.launch([&] { fought = InitCommunication(Conversation::Zuz); });
+    pilot.wait(5s);
+    pilot.tap({kDown, kSelect});
+    bool talked = false;
+    ASSERT_TRUE(pilot.waitUntil(
+        [&] {
+            talked |= Dialogue::isRunning();
+            return pilot.launchedCodeHasReturned();
+        },
+        10s));
+    EXPECT_FALSE(talked);
+    EXPECT_FALSE(fought);
+    EXPECT_FALSE(Story.battleFollows);
+    EXPECT_TRUE(Story.zuzAttitude == Attitude::Angry) << "The script's hooks ran.";
 }
 
 TEST_F(ConversationScreen, AFleetInHyperspaceRemembersAPeacefulMeeting)
