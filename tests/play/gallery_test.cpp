@@ -44,6 +44,8 @@ namespace ovn {
 namespace {
 
 constexpr POINT kEmptySpace = {2000, 1200};
+/// Where the slide shows put their words.
+constexpr RECT kCaption = {0, 168, 320, 72};
 
 std::string NameOf(Style style)
 {
@@ -93,9 +95,12 @@ protected:
         pilot_->launch(show);
         int taken = 0;
         for (int taps = 0; taps < 200 && !pilot_->launchedCodeHasReturned(); ++taps) {
-            pilot_->wait(2500ms);
+            pilot_->wait(4s);
             const Picture now = pilot_->screen();
-            if (taken < most && !now.isBlack() && std::optional(now) != last_)
+            pilot_->wait(300ms);
+            const bool isSettled = pilot_->screen().part(kCaption) == now.part(kCaption);
+            if (taken < most && isSettled && !now.isBlack() &&
+                (!last_ || last_->part(kCaption) != now.part(kCaption)))
                 shot(name + "-" + std::to_string(++taken));
             pilot_->tap(kSelect);
         }
@@ -407,9 +412,9 @@ TEST_P(Gallery, FleetMeleeBattle)
         pilot.tap(FlightKey{Weapon, 1});
     }
     ASSERT_FALSE(BothSidesHaveShips());
+    ASSERT_TRUE(pilot.waitUntil([] { return !GameActivity.has(ACTF_BATTLE_ON); }, 30s));
     pilot.wait(1s);
     shot("melee-result");
-    EXPECT_TRUE(pilot.waitUntil([] { return !GameActivity.has(ACTF_BATTLE_ON); }, 30s));
 }
 
 } // namespace
