@@ -309,8 +309,11 @@ TEST_P(Gallery, HyperspaceTheStarMapAndABattle)
     JumpIntoHyperspace(pilot, kHomeStar + POINT{40, 90});
     pilot.wait(2s);
     shot("hyperspace");
+    for (const Race race : {Race::Zedere, Race::Kalvex, Race::Doved, Race::Zuz, Race::Rorar,
+                            Race::Zivav, Race::Videzi})
+        RevealFleet(race);
     OpenFromFlight(pilot, MenuItem::StarMap);
-    pilot.tap(kSpecial);
+    pilot.wait(10s);
     shot("star-map");
     pilot.tap(SDLK_EQUALS, 2);
     shot("star-map-zoomed");
