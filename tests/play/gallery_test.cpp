@@ -224,15 +224,7 @@ TEST_P(Gallery, AStarSystemOrbitAndTheLander)
 TEST_P(Gallery, TheFlagshipsMenusTheStarbaseAndAConversation)
 {
     Pilot& pilot = start(50);
-    pilot.run([] {
-        InitGameStructures();
-        InitGameClock();
-        AddInitialGameEvents();
-    });
-    VisitStar(SpecialSystem::Vuz);
-    GameActivity.set(ACT_SOLAR_SYSTEM | ACTF_GO_ENCOUNTER);
-    EncounterFlags.set(kMetAtStarbase);
-    Story.starbaseAllied.set();
+    StartDockedGame(pilot);
     Story.pocketDoorAboard.set();
     Story.pollyAboard.set();
     Story.boilerAboard.set();
