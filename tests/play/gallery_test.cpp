@@ -4,12 +4,9 @@
 #include "game/adventure/calendar/game_clock.h"
 #include "game/adventure/calendar/story_events.h"
 #include "game/adventure/encounter.h"
-#include "game/adventure/flagship/cargo.h"
-#include "game/adventure/flagship/roster.h"
 #include "game/adventure/flagship/window_frame.h"
 #include "game/adventure/game_structures.h"
 #include "game/adventure/hyperspace.h"
-#include "game/adventure/menus/devices.h"
 #include "game/adventure/menus/game_menu.h"
 #include "game/adventure/starbase/starbase.h"
 #include "game/adventure/universe.h"
@@ -161,6 +158,12 @@ TEST_P(Gallery, AStarSystemOrbitAndTheLander)
 {
     Pilot& pilot = start(30);
     StartNewGame(pilot);
+    SIS_STATE& sis = GlobData.sis;
+    sis.element_amounts = {200, 2, 31, 0, 140, 9, 60, 35};
+    sis.element_mass = 477;
+    AddEscorts(Race::Zedere, 2);
+    Story.pollyAboard.set();
+    Story.boilerAboard.set();
     shot("system");
     pilot.tap(kCancel);
     pilot.wait(1s);
@@ -219,35 +222,35 @@ TEST_P(Gallery, AStarSystemOrbitAndTheLander)
     shot("lander-report");
     TakeOff(pilot);
     ASSERT_TRUE(pilot.waitUntil([] { return !planetSideDesc; }, 60s));
+
+    // The ship's lists, from the orbit's menu. The words list them together under one item and
+    // stay there; the pictures go back to "navigate", below "game" and "roster", after each.
+    step(kCancel);
+    const bool isText = GetParam() == Style::Pc;
+    const auto open = [&](int textRows, int picturesUp) {
+        for (int row = 0; row < (isText ? textRows : picturesUp); ++row)
+            step(isText ? kDown : kUp);
+        step(kSelect);
+    };
+    open(2, 3);
+    if (isText)
+        step(kSelect);
+    shot("cargo");
+    step(kCancel);
+    open(1, 4);
+    shot("devices");
+    step(kCancel);
+    open(1, 2);
+    step(kRight);
+    shot("crew-roster");
 }
 
 TEST_P(Gallery, TheFlagshipsMenusTheStarbaseAndAConversation)
 {
     Pilot& pilot = start(50);
     StartDockedGame(pilot);
-    Story.pocketDoorAboard.set();
-    Story.pollyAboard.set();
-    Story.boilerAboard.set();
-    SIS_STATE& sis = GlobData.sis;
-    sis.resource_units = 9000;
-    sis.element_amounts = {200, 2, 31, 0, 140, 9, 60, 35};
-    sis.element_mass = 477;
+    GlobData.sis.resource_units = 9000;
     AddEscorts(Race::Zedere, 2);
-
-    openAboard([] {
-        CargoMenu();
-        RosterMenu();
-    });
-    shot("cargo");
-    pilot.tap({kCancel, kRight, kSelect});
-    shot("crew-roster");
-    pilot.tap({kCancel, kCancel});
-    ASSERT_TRUE(pilot.launchedCodeHasReturned());
-
-    openAboard([] { DevicesMenu(); });
-    shot("devices");
-    pilot.tap(kCancel);
-    ASSERT_TRUE(pilot.waitUntil([&] { return pilot.launchedCodeHasReturned(); }, 2s));
 
     openAboard([] { GameOptions(); });
     shot("game-menu");
