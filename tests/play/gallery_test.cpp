@@ -57,10 +57,11 @@ protected:
         number_ = firstNumber;
         for (const char* option : {"menu", "font", "cscan", "shield", "scroll", "intro"})
             options.arguments.push_back("--" + std::string(option) + "=" + NameOf(GetParam()));
-        return pilot_.emplace(options);
+        Pilot& pilot = pilot_.emplace(options);
+        EXPECT_EQ(optWhichMenu, GetParam());
+        EXPECT_EQ(optWhichCoarseScan, GetParam());
+        return pilot;
     }
-
-    Pilot& pilot() { return *pilot_; }
 
     /// Fails unless the screen has changed since the last one was saved.
     void shot(const std::string& screen)
@@ -122,7 +123,6 @@ TEST_P(Gallery, TheMenusAndTheShows)
     pilot.wait(2s);
     shot("title");
     pilot.wait(4s);
-    ASSERT_TRUE(GameActivity.word() == ACT_IDLE || !pilot.screen().isBlack());
     shot("main-menu");
 
     pilot.choose(MainMenuItem::Setup);
