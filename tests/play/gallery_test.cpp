@@ -7,7 +7,7 @@
 #include "game/adventure/flagship/window_frame.h"
 #include "game/adventure/game_structures.h"
 #include "game/adventure/hyperspace.h"
-#include "game/adventure/menus/game_menu.h"
+#include "game/adventure/saves/saved_games.h"
 #include "game/adventure/starbase/starbase.h"
 #include "game/adventure/universe.h"
 #include "game/battle/allies.h"
@@ -243,6 +243,28 @@ TEST_P(Gallery, AStarSystemOrbitAndTheLander)
     open(1, 2);
     step(kRight);
     shot("crew-roster");
+    step(kCancel);
+    if (isText) {
+        step(kCancel);
+        step(kDown);
+    } else {
+        step(kUp);
+    }
+    step(kSelect);
+    shot("game-menu");
+    step(kSelect);
+    pilot.wait(2s);
+    shot("save-slots");
+    step(kSelect);
+    pilot.wait(1s);
+    ASSERT_TRUE(LoadGameSummary(0)) << "the game was not saved";
+    if (!isText)
+        step(kUp);
+    step(kSelect);
+    step(kDown);
+    step(kSelect);
+    pilot.wait(2s);
+    shot("load-slots");
 }
 
 TEST_P(Gallery, TheFlagshipsMenusTheStarbaseAndAConversation)
@@ -251,19 +273,6 @@ TEST_P(Gallery, TheFlagshipsMenusTheStarbaseAndAConversation)
     StartDockedGame(pilot);
     GlobData.sis.resource_units = 9000;
     AddEscorts(Race::Zedere, 2);
-
-    openAboard([] { GameOptions(); });
-    shot("game-menu");
-    pilot.tap(kSelect);
-    pilot.wait(2s);
-    shot("save-slots");
-    pilot.tap(kCancel);
-    pilot.wait(1s);
-    pilot.tap({kDown, kSelect});
-    pilot.wait(2s);
-    shot("load-slots");
-    pilot.tap({kCancel, kCancel, kCancel});
-    ASSERT_TRUE(pilot.waitUntil([&] { return pilot.launchedCodeHasReturned(); }, 5s));
 
     Story.commanderGreeted.set();
     openAboard(VisitStarBase);
