@@ -16,18 +16,7 @@ namespace {
 /// A new game, docked at the starbase.
 class GameMenu : public testing::Test {
 protected:
-    GameMenu()
-    {
-        pilot.run([] {
-            InitGameStructures();
-            InitGameClock();
-            AddInitialGameEvents();
-        });
-        VisitStar(SpecialSystem::Vuz);
-        GameActivity.set(ACT_SOLAR_SYSTEM | ACTF_GO_ENCOUNTER);
-        EncounterFlags.set(kMetAtStarbase);
-        Story.starbaseAllied.set();
-    }
+    GameMenu() { StartDockedGame(pilot); }
 
     void open(const std::function<void()>& screen)
     {

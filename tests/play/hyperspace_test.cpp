@@ -15,6 +15,7 @@
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
 #include "game/state/story.h"
+#include "support/pilot/encounter_moves.h"
 #include "support/pilot/hyperspace_moves.h"
 #include "support/pilot/system_moves.h"
 #include "support/save_moves.h"
@@ -25,45 +26,6 @@ namespace ovn {
 namespace {
 
 constexpr POINT kEmptySpace = {2000, 1200};
-constexpr int kFullTank = 60 * kFuelScale;
-
-/// A new game in which no fleet comes unasked.
-void StartQuietGame(Pilot& pilot)
-{
-    StartNewGame(pilot);
-    Story.starbaseAllied.set();
-    for (FLEET_INFO& fleet : GlobData.race_q) {
-        if (fleet.strength == kUnlimitedStrength)
-            fleet.strength = 0;
-    }
-    GlobData.sis.fuel = kFullTank;
-}
-
-void AwaitRedAlert(Pilot& pilot)
-{
-    GS_BATTLE_FOLLOWS.set();
-    ASSERT_TRUE(AwaitEndOfFlight(pilot));
-    ASSERT_TRUE(GameActivity.has(ACTF_GO_ENCOUNTER));
-    pilot.wait(5s);
-}
-
-bool IsFighting(int side)
-{
-    return GameActivity.is(ACT_ENCOUNTER) && FindElement([side](const ELEMENT& element) {
-               return element.isShip() && element.isSolid() && element.side == side;
-           });
-}
-
-void DestroyShipOf(Pilot& pilot, int side)
-{
-    ASSERT_TRUE(pilot.waitUntil([side] { return IsFighting(side); }));
-    pilot.run([side] {
-        ELEMENT& ship = *FindElement(
-            [side](const ELEMENT& element) { return element.isShip() && element.side == side; });
-        do_damage(ship, ship.hit_points);
-    });
-    pilot.wait(1s);
-}
 
 class Hyperspace : public testing::Test {
 protected:

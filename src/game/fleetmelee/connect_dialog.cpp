@@ -3,6 +3,7 @@
 #include "game/shell/game_text.h"
 #include "game/shell/menu_keys.h"
 #include "game/shell/options.h"
+#include "game/shell/panels.h"
 #include "game/shell/text_entry.h"
 #include "libs/graphics/draw.h"
 #include "libs/graphics/widgets.h"
@@ -20,11 +21,20 @@ COLOR InkOf(const WIDGET& widget)
     return widget.focused() ? Rgb(255, 255, 0) : Rgb(49, 49, 49);
 }
 
+/// The yellow of the focus needs a shadow to be read on the grey.
+void Write(const WIDGET& widget, const TEXT& text)
+{
+    if (widget.focused())
+        DrawShadowedText(text, InkOf(widget), kBoxColors.dark);
+    else
+        font_DrawText(text, InkOf(widget));
+}
+
 struct Button : WIDGET_BUTTON {
     void draw(POINT at) const override
     {
         const FontGuard font(VantrelFont);
-        font_DrawText({{kMiddle, at.y}, text, Align::Center}, InkOf(*this));
+        Write(*this, {{kMiddle, at.y}, text, Align::Center});
     }
 };
 
@@ -36,21 +46,21 @@ struct Slider : WIDGET_SLIDER {
         const int left = at.x + 96;
         // The command line may have asked for more than the bar shows.
         const int knob = std::min(value, maximum) * kBarWidth / maximum;
-        font_DrawText({at, category});
+        Write(*this, {at, category});
         DrawFilledRectangle({left, at.y - 4, kBarWidth, 2});
         DrawFilledRectangle({left - 1 + knob, at.y - 7, 3, 8});
-        font_DrawText({{at.x + 224, at.y}, std::to_string(value), Align::Center});
+        Write(*this, {{at.x + 224, at.y}, std::to_string(value), Align::Center});
     }
 };
 
 struct TextField : WIDGET_TEXTENTRY {
     void draw(POINT at) const override
     {
-        font_DrawText({at, category}, InkOf(*this));
+        Write(*this, {at, category});
         if (editing)
             drawEditField({at.x + 90, at.y}, 251 - 90 - 10);
         else
-            font_DrawText({{kMiddle, at.y}, value, Align::Center}, InkOf(*this));
+            Write(*this, {{kMiddle, at.y}, value, Align::Center});
     }
 };
 

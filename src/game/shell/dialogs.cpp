@@ -97,8 +97,11 @@ void DrawConfirmationWindow(bool yesIsHighlighted)
     constexpr int kCenterX = kQuestionBox.center().x;
     constexpr int kAnswerOffset = kQuestionBox.width / 4;
     const auto write = [](POINT at, GameText text, bool isHighlighted) {
-        font_DrawText({at, GameString(text), Align::Center},
-                      isHighlighted ? kHighlightColor : kTextColor);
+        const TEXT line{at, GameString(text), Align::Center};
+        if (isHighlighted)
+            DrawShadowedText(line, kHighlightColor, kBoxColors.dark);
+        else
+            font_DrawText(line, kTextColor);
     };
 
     const FontGuard font(VantrelFont);

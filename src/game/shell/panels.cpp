@@ -20,4 +20,12 @@ void DrawVantrelBox(const RECT& box, const Bevel& bevel, std::optional<COLOR> fi
         DrawFilledRectangle(box.grownBy(bevel.width == 0 ? -2 : -bevel.width), *fill);
 }
 
+void DrawShadowedText(const TEXT& text, COLOR ink, COLOR shadow)
+{
+    TEXT below = text;
+    below.baseline += POINT{1, 1};
+    font_DrawText(below, shadow);
+    font_DrawText(text, ink);
+}
+
 } // namespace ovn

@@ -25,4 +25,7 @@ struct Bevel {
 
 void DrawVantrelBox(const RECT& box, const Bevel& bevel, std::optional<COLOR> fill = std::nullopt);
 
+/// Text with a shadow below and to the right, so that a light ink reads on a light box too.
+void DrawShadowedText(const TEXT& text, COLOR ink, COLOR shadow);
+
 } // namespace ovn

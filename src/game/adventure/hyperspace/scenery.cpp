@@ -13,7 +13,7 @@ namespace ovn {
 namespace {
 
 constexpr COLOR kHyperspaceColor = {57, 0, 0};
-constexpr COLOR kQuasispaceColor = {0, 214, 0};
+constexpr COLOR kQuasispaceColor = {0, 72, 24};
 
 struct Realm {
     ImageSet stars;

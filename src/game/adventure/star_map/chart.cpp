@@ -63,10 +63,11 @@ constexpr std::array<COLOR, kRaceCount> race_colors = {{
     kBlack,         // Drone
 }};
 
+/// Lighter than its sphere, so that it can be read over the fuel range and the grid.
 COLOR LabelColor(COLOR sphere)
 {
     constexpr auto lighter = [](int part) {
-        return static_cast<std::uint8_t>(std::min(part + 24, 255));
+        return static_cast<std::uint8_t>(part + (255 - part) * 2 / 5);
     };
     return {lighter(sphere.r), lighter(sphere.g), lighter(sphere.b)};
 }
