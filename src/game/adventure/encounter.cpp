@@ -23,9 +23,9 @@ namespace {
 /// For so many frames after a meeting in a star system, no group can catch the flagship.
 constexpr int kHeadStart = 110;
 
-/// By GameSettings::combat_speed.
+/// By GameSettings::combat_speed. The fast pace shows one frame in three.
 constexpr std::array<BattlePace, 4> kComputerPaces = {
-    {{.draw_every = 0}, {}, {.speed = 4}, {.draw_every = 0}}};
+    {{.draw_every = 0}, {}, {.speed = 4, .draw_every = 3}, {.draw_every = 0}}};
 
 QUEUE<SHIP_FRAGMENT>& ShipListOf(int side)
 {

@@ -23,6 +23,7 @@ constexpr int kEditMargin = 3;
 constexpr int kCursorRoom = 2;
 
 constexpr COLOR kStatusPaper = {0, 66, 0};
+// Lighter than the panel's own green, so that the date can be read at a glance.
 constexpr COLOR kStatusInk = {115, 222, 115};
 constexpr COLOR kDimInk = {148, 0, 148};
 

@@ -23,6 +23,8 @@ constexpr RECT kCrewLabel = {19, 111, 26, 5};
 constexpr RECT kStorageRow = {8, 123, 48, 4};
 constexpr int kLanderRow = 29;
 
+// The inks of the labels, names and figures are lighter than the panel's own, so that the small
+// type can be read on its dark boxes.
 constexpr COLOR kTitleInk = {123, 148, 255};
 constexpr COLOR kCaptainInk = {222, 173, 255};
 constexpr COLOR kShipNameInk = {165, 82, 0};

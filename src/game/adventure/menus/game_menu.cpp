@@ -44,8 +44,10 @@ bool DrawNameString(const NameBox& box, const TEXTENTRY_STATE& entry)
     const auto current =
         widths.begin() + std::min<std::ptrdiff_t>(entry.cursor, std::ssize(widths));
     const bool isBlock = entry.joystickMode && current != widths.end();
+    // A block on the last character reaches one pixel further, past its right edge.
+    const int blockWidth = isBlock ? *current + (current + 1 == widths.end() ? 2 : 1) : 1;
     const RECT cursor = {std::accumulate(widths.begin(), current, extent.x - 1), box.area.y,
-                         isBlock ? *current + 1 : 1, box.area.height};
+                         blockWidth, box.area.height};
 
     const BatchGuard batch;
     DrawFilledRectangle(box.area, box.paper);
