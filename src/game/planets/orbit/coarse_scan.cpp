@@ -10,6 +10,8 @@
 namespace ovn {
 namespace {
 
+// Lighter than the deep blue (0, 0, 173) and violet (123, 0, 206) first chosen, which
+// are hard to read over the star background.
 constexpr COLOR kLabelColor = {99, 132, 255};
 constexpr COLOR kValueColor = {206, 140, 255};
 
