@@ -172,6 +172,24 @@ TEST_F(Landing, AShieldStopsNineteenInTwentyOfItsOwnHarmOnly)
     EXPECT_EQ(lossesTo(Harm::Unavoidable), 1000);
 }
 
+TEST_F(Landing, APickupIsNamedForThirtyTwoFramesThatFadeInAndOut)
+{
+    constexpr COLOR kRed = {255, 24, 0};
+    landing.message = {.timer = PickupMessage::kFrames};
+    std::vector<COLOR> shades;
+    for (AdvanceSurface(landing); landing.message.shown(); AdvanceSurface(landing))
+        shades.push_back(landing.message.color());
+
+    ASSERT_EQ(shades.size(), 32u);
+    EXPECT_EQ(std::ranges::count(shades, kWhite), 16);
+    EXPECT_EQ(shades.front(), kRed);
+    EXPECT_EQ(shades.back(), kRed);
+    EXPECT_NE(shades[7], kWhite);
+    EXPECT_EQ(shades[8], kWhite);
+    EXPECT_EQ(shades[23], kWhite);
+    EXPECT_NE(shades[24], kWhite);
+}
+
 TEST_F(Landing, CreaturesHuntOrFleeAcrossTheSeamOfTheMap)
 {
     const auto gapAfterAWhile = [&](int species) {

@@ -79,7 +79,7 @@ void HarmLander(PLANETSIDE_DESC& landing, Harm harm)
 bool AdvanceSurface(PLANETSIDE_DESC& landing)
 {
     landing.damageFlash = std::max(landing.damageFlash - 1, 0);
-    landing.message.timer = std::max(landing.message.timer - 1, 0);
+    landing.message.timer = std::max(landing.message.timer - 1, -1);
     StartHazards(landing);
 
     std::erase_if(landing.shots, [](const Shot& shot) { return shot.lifeSpan == 0; });

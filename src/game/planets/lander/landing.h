@@ -47,10 +47,15 @@ struct Shot {
 struct PickupMessage {
     static constexpr int kFrames = 32;
 
-    int timer = 0;
+    int timer = -1; ///< Counts down before each frame; shown down to 0, and -1 when there is none.
     POINT location;
     int amount = 0;
     int element = 0;
+
+    [[nodiscard]] bool shown() const { return timer >= 0; }
+
+    /// It warms from red to white, and cools again at the end.
+    [[nodiscard]] COLOR color() const;
 };
 
 struct PLANETSIDE_DESC {

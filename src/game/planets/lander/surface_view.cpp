@@ -65,14 +65,6 @@ void DrawLander(const PLANETSIDE_DESC& landing, int height)
     DrawStamp(lander);
 }
 
-/// It warms from red to white, and cools again at the end.
-COLOR MessageColor(int timer)
-{
-    constexpr std::array<COLOR, 5> kRamp = {
-        {{255, 24, 0}, {255, 82, 0}, {255, 140, 0}, {255, 255, 0}, kWhite}};
-    return kRamp.at(std::min({timer / 2, (PickupMessage::kFrames - 1 - timer) / 2, 4}));
-}
-
 void DrawPickupMessage(const PLANETSIDE_DESC& landing)
 {
     constexpr int kLeading = 7;
@@ -85,12 +77,19 @@ void DrawPickupMessage(const PLANETSIDE_DESC& landing)
     POINT baseline = InView(landing, message.location);
     for (const std::string_view line : {std::string_view(amount), name.substr(0, space),
                                         space == name.npos ? "" : name.substr(space + 1)}) {
-        font_DrawTracedText({baseline, line, Align::Center}, MessageColor(message.timer), kBlack);
+        font_DrawTracedText({baseline, line, Align::Center}, message.color(), kBlack);
         baseline.y += kLeading;
     }
 }
 
 } // namespace
+
+COLOR PickupMessage::color() const
+{
+    constexpr std::array<COLOR, 5> kRamp = {
+        {{255, 24, 0}, {255, 82, 0}, {255, 140, 0}, {255, 255, 0}, kWhite}};
+    return kRamp.at(std::min({timer / 2, (kFrames - 1 - timer) / 2, 4}));
+}
 
 void DrawGround(POINT center)
 {
@@ -114,7 +113,7 @@ void DrawSurfaceView(const PLANETSIDE_DESC& landing, int height)
     DrawExplosion(landing.wreckAge);
     if (landing.wreckAge < 2 * kFramesPerBlast)
         DrawLander(landing, height);
-    if (landing.message.timer > 0)
+    if (landing.message.shown())
         DrawPickupMessage(landing);
     RedrawSurfaceScan(landing.location);
 }
