@@ -17,32 +17,52 @@ namespace {
 constexpr std::uint32_t kChunkSize = 65536;
 constexpr int kRawDeflate = -MAX_WBITS;
 
-void ReportZlibError(int result, const z_stream& stream)
+[[noreturn]] void ZlibBroke(const char* message)
 {
-    const char* message = nullptr;
-    switch (result) {
-    case Z_BUF_ERROR:
-        message = "When decompressing: premature end of input file.";
-        break;
-    case Z_DATA_ERROR:
-        message = "Compressed file is corrupted.";
-        break;
-    case Z_NEED_DICT:
-        message = "Decompressing requires preset dictionary.";
-        break;
-    case Z_VERSION_ERROR:
-        message = "Incompatible version problem for  decompression.";
-        break;
-    case Z_MEM_ERROR:
-        message = "Not enough memory available while decompressing.";
-        break;
-    default:
-        std::fputs("Fatal: internal error using zlib.\n", stderr);
-        std::abort();
-    }
+    std::fputs(message, stderr);
+    std::abort();
+}
+
+void ReportZlibError(const char* message, const z_stream& stream)
+{
     std::fprintf(stderr, "Error: %s\n", message);
     if (stream.msg)
         std::fprintf(stderr, "ZLib reports: %s\n", stream.msg);
+}
+
+/// Only a wrong library or a lack of memory can stop a stream from starting.
+void ReportStartError(int result, const z_stream& stream)
+{
+    switch (result) {
+    case Z_VERSION_ERROR:
+        return ReportZlibError("Incompatible version problem for  decompression.", stream);
+    case Z_MEM_ERROR:
+        return ReportZlibError("Not enough memory available for  decompression.", stream);
+    default:
+        ZlibBroke("Fatal: unknown error from inflateInit().\n");
+    }
+}
+
+/// A damaged member is an error; a result that zlib does not give for data is a fault of ours.
+void ReportInflateError(int result, const z_stream& stream)
+{
+    switch (result) {
+    case Z_BUF_ERROR:
+        std::fputs("Error: When decompressing: premature end of input file.\n", stderr);
+        return;
+    case Z_DATA_ERROR:
+        return ReportZlibError("Compressed file is corrupted.", stream);
+    case Z_NEED_DICT:
+        return ReportZlibError("Decompressing requires preset dictionary.", stream);
+    case Z_VERSION_ERROR:
+        return ReportZlibError("Incompatible version problem for  decompression.", stream);
+    case Z_MEM_ERROR:
+        return ReportZlibError("Not enough memory available while decompressing.", stream);
+    case Z_STREAM_ERROR:
+        ZlibBroke("Fatal: internal error using zlib.\n");
+    default:
+        ZlibBroke("Fatal: unknown error from inflate().\n");
+    }
 }
 
 /// A member's bytes as they lie in the archive.
@@ -127,7 +147,7 @@ public:
     {
         const int result = inflateInit2(&stream_, kRawDeflate);
         if (result != Z_OK)
-            ReportZlibError(result, stream_);
+            ReportStartError(result, stream_);
         return result == Z_OK;
     }
 
@@ -143,7 +163,7 @@ public:
             if (result == Z_STREAM_END)
                 break;
             if (result != Z_OK) {
-                ReportZlibError(result, stream_);
+                ReportInflateError(result, stream_);
                 return NoResult(EIO);
             }
         }
@@ -160,7 +180,8 @@ private:
     void moveTo(std::int64_t target) override
     {
         if (target < position()) {
-            inflateReset(&stream_);
+            if (inflateReset(&stream_) != Z_OK)
+                ZlibBroke("Fatal: internal error using zlib.\n");
             stream_.avail_in = 0;
             data_.moveTo(0);
         }
