@@ -7,6 +7,8 @@
 #include <regex.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 
 namespace ovn {
 
@@ -45,12 +47,26 @@ public:
         case match_MatchType::Substring:
             return name.find(pattern_) != std::string::npos;
         case match_MatchType::Regex:
-            return regexec(&regex_, name.c_str(), 0, nullptr, 0) == 0;
+            return matchesExpression(name);
         }
         return false;
     }
 
 private:
+    /// A name that the expression cannot be run on is left out of the listing.
+    [[nodiscard]] bool matchesExpression(const std::string& name) const
+    {
+        const int result = regexec(&regex_, name.c_str(), 0, nullptr, 0);
+        if (result != 0 && result != REG_NOMATCH) {
+            std::array<char, kLongestErrorText> text{};
+            regerror(result, &regex_, text.data(), text.size());
+            std::fprintf(stderr, "Error trying to match pattern: %s.\n", text.data());
+        }
+        return result == 0;
+    }
+
+    static constexpr std::size_t kLongestErrorText = 256;
+
     std::string pattern_;
     match_MatchType type_;
     regex_t regex_{};
