@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -68,7 +69,48 @@ Joystick* OpenJoystick(int number)
     return FindJoystick(number);
 }
 
-bool Exists(const VControl_Gesture& gesture)
+constexpr std::string_view kPolarityZero = "polarity zero";
+
+/// What makes a joystick gesture name no input there is, in the words of the log, or nothing.
+std::optional<std::string> JoystickFlaw(const VControl_Gesture& gesture)
+{
+    const auto illegal = [](const char* part, int number) {
+        return "illegal " + std::string(part) + " " + std::to_string(number);
+    };
+    const Joystick* joystick = OpenJoystick(gesture.joystick);
+    if (!joystick)
+        return illegal("port", gesture.joystick);
+    const auto below = [&gesture](std::size_t count) {
+        return gesture.index >= 0 && gesture.index < static_cast<int>(count);
+    };
+    switch (gesture.type) {
+    case GestureType::Button:
+        if (!below(static_cast<std::size_t>(joystick->numButtons)))
+            return illegal("button", gesture.index);
+        return std::nullopt;
+    case GestureType::Axis:
+        if (!below(joystick->axes.size()))
+            return illegal("axis", gesture.index);
+        if (gesture.direction == 0)
+            return std::string(kPolarityZero);
+        if (std::abs(gesture.direction) != 1)
+            return "illegal polarity";
+        return std::nullopt;
+    case GestureType::Hat:
+        if (!below(joystick->hats.size()))
+            return illegal("hat", gesture.index);
+        if (std::ranges::count(kHatDirections, gesture.direction) == 0)
+            return "illegal direction";
+        return std::nullopt;
+    case GestureType::Key:
+    case GestureType::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+/// Whether the gesture names a key or part of a joystick that there is.
+bool Exists(const VControl_Gesture& gesture, bool isUnbinding)
 {
     if (gesture.type == GestureType::None)
         return false;
@@ -77,16 +119,13 @@ bool Exists(const VControl_Gesture& gesture)
             log_add(LogLevel::Warning, "VControl: Illegal key index %d", gesture.index);
         return IsKnownKey(gesture.index);
     }
-
-    const Joystick* joystick = OpenJoystick(gesture.joystick);
-    if (!joystick || gesture.index < 0)
-        return false;
-    if (gesture.type == GestureType::Button)
-        return gesture.index < joystick->numButtons;
-    if (gesture.type == GestureType::Axis)
-        return gesture.index < std::ssize(joystick->axes) && std::abs(gesture.direction) == 1;
-    return gesture.index < std::ssize(joystick->hats) &&
-           std::ranges::count(kHatDirections, gesture.direction) != 0;
+    const std::optional<std::string> flaw = JoystickFlaw(gesture);
+    // Binding is refused quietly unless the gesture has no direction; unbinding names the fault.
+    if (flaw && (isUnbinding || *flaw == kPolarityZero)) {
+        log_add(LogLevel::Debug, "VControl: Attempted to %s %s",
+                isUnbinding ? "unbind from" : "bind to", flaw->c_str());
+    }
+    return !flaw;
 }
 
 /// Applies `change` to every counter of the gesture, each in one step: the game thread clears their
@@ -192,7 +231,7 @@ void VControl_Uninit()
 bool VControl_AddGestureBinding(const VControl_Gesture& gesture, ControlCounter& counter)
 {
     const std::scoped_lock guard(controls.lock);
-    if (!Exists(gesture))
+    if (!Exists(gesture, false))
         return false;
     const Binding binding{gesture, &counter};
     if (std::ranges::count(controls.bindings, binding) == 0)
@@ -203,7 +242,8 @@ bool VControl_AddGestureBinding(const VControl_Gesture& gesture, ControlCounter&
 void VControl_RemoveGestureBinding(const VControl_Gesture& gesture, ControlCounter& counter)
 {
     const std::scoped_lock guard(controls.lock);
-    std::erase(controls.bindings, Binding{gesture, &counter});
+    if (Exists(gesture, true))
+        std::erase(controls.bindings, Binding{gesture, &counter});
 }
 
 void VControl_HandleEvent(const SDL_Event& event)
