@@ -36,7 +36,9 @@ void JumpTrack();
 void PauseTrack();
 void ResumeTrack();
 
-/// The number of the line that is playing, from 1, or 0 when none is.
+/// The number of the line that is being decoded, from 1, or 0 once the track has ended. Decoding
+/// runs up to eight buffers ahead of what is heard, so this moves on to the next line before the
+/// last page of this one has gone; GetTrackSubtitle() follows what is heard.
 int PlayingTrack();
 
 void FastReverse_Smooth();
