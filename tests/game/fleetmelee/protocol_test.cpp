@@ -1,6 +1,7 @@
 // The protocol against a peer that is scripted in raw bytes, over real sockets.
 
 #include "game/battle/battle.h"
+#include "game/fleetmelee/melee_team.h"
 #include "game/fleetmelee/netplay/netplay.h"
 #include "game/fleetmelee/netplay/rendezvous.h"
 #include "game/state/activity.h"
@@ -60,6 +61,7 @@ protected:
     void synchronizeTeams(NetConnection& to) override { Netplay_Notify_setTeamName(to, 1, "Crew"); }
     void changeShip(NetConnection& from, int team, FleetEntry entry) override
     {
+        changes.push_back(entry.slot);
         Netplay_Notify_setShips(from, team, {&entry, 1});
     }
     void changeTeamName(NetConnection&, int team, std::string_view name) override
@@ -74,6 +76,7 @@ protected:
     std::optional<ScriptedPeer> peer;
     std::vector<Kind> shown;
     std::array<std::string, 2> names;
+    std::vector<int> changes; ///< The slots, in the order of their arrival.
 };
 
 TEST_F(Protocol, AListenerGreetsAndAnswersAPeerThatSendsByteByByte)
@@ -157,6 +160,90 @@ TEST_F(Protocol, ABadPacketCostsOnlyTheConnection)
         EXPECT_TRUE(peer->isDropped());
         EXPECT_THAT(shown, testing::IsSupersetOf({Kind::Error, Kind::Closed}));
     }
+}
+
+TEST(Packets, AreLaidOutAsPeersReadThem)
+{
+    const int retreat = std::exchange(opt_retreat, 2);
+    const int retreatWait = std::exchange(opt_retreat_wait, 0x0102);
+    const Packet init = Packet_Init_create();
+    opt_retreat = retreat;
+    opt_retreat_wait = retreatWait;
+
+    std::array<FleetEntry, TEAM_SLOTS> team;
+    for (std::uint8_t slot = 0; slot < TEAM_SLOTS; ++slot)
+        team[slot] = {slot, slot};
+    const FleetEntry oneShip{3, kNoShipOnWire};
+    const struct {
+        const char* packet;
+        Packet bytes;
+        std::string_view hex;
+    } cases[] = {
+        {"Init", init, "00 12 00 00 00 04 00 00 00 07 00 00 02 00 02 01 00 00"},
+        {"one ship", Packet_Fleet_create(TeamOwner::Sender, {&oneShip, 1}),
+         "00 0C 00 04 01 00 00 01 03 FF 00 00"},
+        {"whole team", Packet_Fleet_create(TeamOwner::Receiver, team),
+         "00 24 00 04 00 00 00 0E 00 00 01 01 02 02 03 03 04 04 05 05 06 06 07 07 08 08 09 09 "
+         "0A 0A 0B 0B 0C 0C 0D 0D"},
+        {"no name", Packet_TeamName_create(TeamOwner::Receiver, ""),
+         "00 0A 00 05 00 00 00 00 00 00"},
+        {"name of 5", Packet_TeamName_create(TeamOwner::Sender, "Alpha"),
+         "00 0E 00 05 01 00 41 6C 70 68 61 00 00 00"},
+        {"input", Packet_create8(PacketType::Input, 0x4B), "00 08 00 0D 4B 00 00 00"},
+        {"random ship", Packet_create16(PacketType::SelectShip, 0xFFFF), "00 08 00 0C FF FF 00 00"},
+        {"abort", Packet_create16(PacketType::Abort, 4), "00 08 00 10 00 04 00 00"},
+        {"checksum", Packet_Checksum_create(0x01020304, 0xCBF43926),
+         "00 0C 00 0F 01 02 03 04 CB F4 39 26"},
+    };
+    for (const auto& [packet, bytes, hex] : cases) {
+        SCOPED_TRACE(packet);
+        EXPECT_EQ(bytes, FromHex(hex));
+    }
+    // A name is always followed by 1 to 4 zero bytes.
+    for (const auto& [length, packetLength] : {std::pair{30, 38}, {32, 42}}) {
+        const Packet name = Packet_TeamName_create(TeamOwner::Sender, std::string(length, 'x'));
+        ASSERT_EQ(name.size(), packetLength);
+        EXPECT_EQ(name[0] << 8 | name[1], packetLength);
+        EXPECT_TRUE(
+            std::all_of(name.begin() + 6 + length, name.end(), [](auto b) { return b == 0; }));
+    }
+}
+
+TEST_F(Protocol, APeerAtTheEdgeOfWhatIsAllowedIsHeard)
+{
+    const struct {
+        const char* peer;
+        int localRetreat;
+        std::string_view init;
+    } peers[] = {
+        {"oldest version", 1, "00 12 00 00 00 04 00 00 00 06 09 00 01 00 2C 01 00 00"},
+        {"next major version", 1, "00 12 00 00 00 04 00 00 01 00 00 00 01 00 2C 01 00 00"},
+        {"other wait, no retreat", kRetreatNever,
+         "00 12 00 00 00 04 00 00 00 07 00 00 00 00 FF 00 00 00"},
+    };
+    for (const auto& [who, localRetreat, init] : peers) {
+        SCOPED_TRACE(who);
+        accept();
+        opt_retreat = localRetreat;
+        peer->send(init);
+        netInput();
+        EXPECT_EQ(connection->state, NetState::inSetup);
+        opt_retreat = 1;
+    }
+
+    reach(NetState::inSetup);
+    std::string team = "00 24 00 04 01 00 00 0E";
+    for (int slot = 0; slot < TEAM_SLOTS; ++slot)
+        team += " 0" + std::string(1, "0123456789ABCD"[slot]) + " FF";
+    peer->send(team);
+    peer->send("00 06 00 05 01 00");
+    const std::string longName = " 41 42 43 44 45 46 47 48 49 4A";
+    peer->send("00 32 00 05 00 00" + longName + longName + longName + longName + " 00 00 00 00");
+    peer->send(kReady);
+    EXPECT_TRUE(peer->isDropped()); // Ready has no place on the menu; it marks the end.
+    EXPECT_EQ(std::ssize(changes), TEAM_SLOTS);
+    EXPECT_EQ(names[0], "");
+    EXPECT_EQ(names[1], "ABCDEFGHIJABCDEFGHIJABCDEFGHIJ");
 }
 
 TEST_F(Protocol, APacketLongerThanTheBufferOrAPeerThatNeverReadsIsDropped)
