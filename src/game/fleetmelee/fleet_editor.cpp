@@ -72,7 +72,7 @@ void DrawNameField(const RECT& box, const TEXTENTRY_STATE& entry)
     if (under == widths.end())
         ++cursor.x;
     else if (entry.joystickMode)
-        cursor.width = *under + 1;
+        cursor.width = *under + (under + 1 == widths.end() ? 2 : 1);
 
     DrawFilledRectangle(box, kNameFieldColor);
     DrawFilledRectangle(cursor, kWhite);
