@@ -13,6 +13,8 @@ namespace {
 constexpr int kCellSize = 18;
 constexpr POINT kFirstCell{3, 9};
 constexpr COLOR kGridColor = Rgb(0x00, 0x08, 0x7B);
+// The team's name and value, and the remaining value beside them, are in light inks: darker blues
+// and reds cannot be read on the dark blue of the grid.
 constexpr COLOR kTeamInk = Rgb(0x94, 0xA5, 0xFF);
 
 /// The frames of retreat_status_frame. The first five say how much of its crew a ship fled with.
