@@ -98,6 +98,33 @@ TEST(MeleeSetup, WhenEditsCrossThePersonWhoDoesNotPlayTheTeamWins)
     EXPECT_EQ(pair.team(0), MeleeTeam("4", {4}));
 }
 
+TEST(TeamFiles, AStoredTeamIsReadWithinItsSixtyNineBytes)
+{
+    const std::string name(40, 'n');
+    std::vector<std::uint8_t> bytes = {0, 24, 25, 254, 255};
+    bytes.resize(TEAM_SLOTS, TEAM_SLOT_EMPTY);
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    bytes.resize(69, 0);
+    bytes.push_back(7); // The next team's first byte.
+
+    ByteReader whole(bytes);
+    const std::optional<MeleeTeam> team = MeleeTeam_deserialize(whole);
+    ASSERT_TRUE(team);
+    EXPECT_EQ(*team, MeleeTeam(std::string(30, 'n'), {0, 24}));
+    EXPECT_EQ(whole.remaining(), 1u);
+
+    ByteReader cut(ByteSpan(bytes).first(68));
+    EXPECT_FALSE(MeleeTeam_deserialize(cut));
+
+    // What is written reads back, a name too long for the record cut to what it holds.
+    ByteWriter out;
+    MeleeTeam_serialize(MeleeTeam(std::string(60, 'x'), {3, 255, 24}), out);
+    ASSERT_EQ(out.size(), 69u);
+    EXPECT_EQ(out.data()[14 + 54], 0);
+    ByteReader back(out.data());
+    EXPECT_EQ(MeleeTeam_deserialize(back), MeleeTeam(std::string(30, 'x'), {3, 255, 24}));
+}
+
 TEST(TeamFiles, ANameCannotLeadOutOfTheTeamsDirectory)
 {
     EXPECT_EQ(TeamFileName("../x"), "_._x.mle");
