@@ -65,8 +65,11 @@ POINT Destination(ELEMENT& ship)
     const bool hasEnemy = TrackAnyShip(ship, facing).has_value();
     for (;;) {
         const POINT place = RandomLocation();
-        if (!hasEnemy ||
-            Length(ShortestWay(ship.target->next.location - place)) > kLeastDistanceFromEnemy)
+        if (!hasEnemy)
+            return place;
+        // Squared, so that a point a fraction beyond the least distance counts as beyond it.
+        const POINT way = ShortestWay(ship.target->next.location - place);
+        if (LengthSquared(way) > kLeastDistanceFromEnemy * kLeastDistanceFromEnemy)
             return place;
     }
 }
