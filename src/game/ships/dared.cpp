@@ -120,13 +120,13 @@ void dared_preprocess(ELEMENT& ship)
     DescOf(ship).hooks.preprocess = nullptr;
 }
 
-void AddWeaponEffect(const ELEMENT& ship, int frame, int frameCount, POINT place)
+ELEMENT* AddWeaponEffect(const ELEMENT& ship, int frame, int frameCount, POINT place)
 {
     ELEMENT effect =
         Animation(Showing(DescOf(ship).weapon_images, frame, place), frameCount, ship.side);
     effect.parent = ship.parent;
     effect.flags.set(ELEM_SKIP_KIN);
-    AppendElement(effect);
+    return AppendElement(effect);
 }
 
 /// Hands the next colour back to the ship, and mostly leaves a spark somewhere along the beam.
@@ -137,9 +137,12 @@ void laser_death(ELEMENT& laser)
     const POINT beam = PlainWayBefore(ship, laser);
     if (RandomBelow(8) == 0 || Length(beam) < kNearestSpark)
         return;
+    // Without room for the spark, its place is not drawn either.
+    ELEMENT* spark = AddWeaponEffect(ship, kFirstSparkFrame, kSparkFrames, ship.current.location);
+    if (!spark)
+        return;
     const int distance = kNearestSpark + ToWord(ZEB_Random()) % (Length(beam) - kNearestSpark + 1);
-    AddWeaponEffect(ship, kFirstSparkFrame, kSparkFrames,
-                    ship.current.location + Polar(ARCTAN(beam), distance));
+    spark->current.location += Polar(ARCTAN(beam), distance);
 }
 
 /// The special counter is the beam's colour.
