@@ -225,12 +225,16 @@ Salvo initialize_confusion(ELEMENT& ship)
                .collision = confusion_collision})};
 }
 
+/// The energy is spent even when there is no room for the shot, but the special is not used up.
 void ozevari_postprocess(ELEMENT& ship)
 {
-    if (!UseSpecial(ship))
+    const RACE_DESC& desc = DescOf(ship);
+    if (!WantsSpecial(ship) || !DeltaEnergy(ship, -desc.characteristics.special_energy_cost))
         return;
-    if (ELEMENT* shot = Launch(*initialize_confusion(ship).begin()))
+    if (ELEMENT* shot = Launch(*initialize_confusion(ship).begin())) {
         PlayShipSound(*shot, kConfusionSound);
+        ship.parent->special_counter = desc.characteristics.special_wait;
+    }
 }
 
 /// Asks the common tactics, with steering barred, whether they would fire the confusion shot.

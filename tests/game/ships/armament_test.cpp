@@ -215,6 +215,31 @@ TEST(Ozevari, AHeldBlobDoublesThreeTimesAndConfusionForcesATurn)
     EXPECT_FALSE(range.ship(1).holds(kTurning));
 }
 
+TEST(Ozevari, AConfusionShotWithoutRoomIsPaidForButStaysReady)
+{
+    BattleHarness battle({.fleets = {{{Species::Ozevari}, {Species::Earthling}}}});
+    battle.faceOff(2000);
+    const RACE_DESC& desc = *battle.ship(0).race_desc;
+    const int cost = desc.characteristics.special_energy_cost;
+
+    std::vector<ELEMENT*> filler;
+    while (ELEMENT* element = AppendElement({.flags = ELEM_NO_CONTACT, .life_span = 1}))
+        filler.push_back(element);
+    const int energy = battle.energy(0);
+    battle.press(0, kInputSpecial);
+    battle.step();
+    EXPECT_EQ(battle.energy(0), energy - cost);
+    EXPECT_EQ(battle.ship(0).special_counter, 0);
+
+    battle.press(0, {});
+    for (ELEMENT* element : filler)
+        Vanish(*element);
+    battle.step();
+    battle.press(0, kInputSpecial);
+    battle.step();
+    EXPECT_EQ(battle.ship(0).special_counter, desc.characteristics.special_wait);
+}
+
 TEST(Verudeve, EachFormHasItsOwnEnginesAndWeapon)
 {
     Range range(Species::Verudeve, 3000);
