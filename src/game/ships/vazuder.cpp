@@ -191,10 +191,11 @@ void comet_preprocess(ELEMENT& comet)
 }
 
 /// A sentinel goes for the intruder only when that is farther from the platform than itself.
-const ELEMENT& QuarryOf(ELEMENT& sentinel)
+/// `facing` is the sentinel's heading this frame, which tracking may turn only in a copy.
+const ELEMENT& QuarryOf(ELEMENT& sentinel, int facing)
 {
-    if (int unused = sentinel.travelFacing(); !sentinel.target)
-        TrackShip(sentinel, unused);
+    if (!sentinel.target)
+        TrackShip(sentinel, facing);
     const ELEMENT& platform = *sentinel.parent->ship_element;
     const auto remoteness = [&](const ELEMENT& element) {
         return LengthSquared(PlainWayBefore(element, platform));
@@ -217,7 +218,7 @@ void sentinel_preprocess(ELEMENT& sentinel)
         RefreshIntersect(sentinel);
         facing = RandomBelow(kFacingCount);
     }
-    const ELEMENT& quarry = QuarryOf(sentinel);
+    const ELEMENT& quarry = QuarryOf(sentinel, facing);
     const POINT way = ShortestWay(PlainWayBefore(sentinel, quarry));
     const int frames = std::max(Length(way) / kDistancePerFrameOfLead, 1);
     const POINT lead = ShortestWay(way + DisplacementAfter(quarry.velocity, frames));
@@ -283,28 +284,32 @@ bool spawn_sentinel(const ELEMENT& platform)
 }
 
 /// A part of the platform. It goes right after it in the list, so that they scroll together.
-void Attach(const ELEMENT& platform, ELEMENT part)
+ELEMENT* Attach(const ELEMENT& platform, ELEMENT part)
 {
     part.parent = platform.parent;
     part.side = platform.side;
     part.flags.set(ELEM_SKIP_KIN | ELEM_ENTERING);
     part.primitive = kStampPrimitive;
     part.current.location += platform.current.location;
-    InsertElement(part, platform.succ);
+    return InsertElement(part, platform.succ);
 }
 
 void BuildDefenses(const ELEMENT& platform)
 {
     const RACE_DESC& desc = DescOf(platform);
     for (const POINT place : kGeneratorPlaces) {
-        const int frame = ToByte(ZEB_Random()) % (kLastGeneratorFrame + 1);
-        Attach(platform, {.preprocess = generator_preprocess,
-                          .collision = Obstruct,
-                          .death = generator_death,
-                          .life_span = kNormalLife,
-                          .hit_points = kGeneratorHitPoints,
-                          .mass = kImmovableMass,
-                          .current = Showing(desc.special_images, frame, place)});
+        ELEMENT* generator = Attach(platform, {.preprocess = generator_preprocess,
+                                               .collision = Obstruct,
+                                               .death = generator_death,
+                                               .life_span = kNormalLife,
+                                               .hit_points = kGeneratorHitPoints,
+                                               .mass = kImmovableMass,
+                                               .current = Showing(desc.special_images, 0, place)});
+        // Its first picture is drawn only for a generator that could be made.
+        if (generator) {
+            generator->current.image = SetAbsFrameIndex(
+                generator->current.image, ToByte(ZEB_Random()) % (kLastGeneratorFrame + 1));
+        }
     }
     Attach(platform, {.preprocess = turret_preprocess,
                       .flags = ELEM_NO_CONTACT,
