@@ -1,5 +1,6 @@
 #include "game/comm/script.h"
 
+#include "game/battle/allies.h"
 #include "game/comm/dialogue.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
@@ -103,6 +104,16 @@ void SayNext(StoryField<> counter, std::initializer_list<PhraseId> phrases)
     Say(std::data(phrases)[counter.advance(static_cast<int>(phrases.size()) - 1)]);
 }
 
+bool ReplyNextOnce(PhraseId answer, PhraseId topic, StoryField<> counter,
+                   std::initializer_list<PhraseId> replies)
+{
+    if (answer != topic)
+        return false;
+    SayNext(counter, replies);
+    Disable(topic);
+    return true;
+}
+
 void SayInRotation(StoryField<> counter, std::initializer_list<PhraseId> phrases)
 {
     const int count = static_cast<int>(phrases.size());
@@ -189,6 +200,13 @@ bool OfferFirst(std::initializer_list<Answer> answers, const Handler& handler)
     return Offer(FirstEnabled(answers), handler);
 }
 
+bool OfferFirst(std::initializer_list<Choice> choices)
+{
+    const auto* found = std::ranges::find_if(
+        choices, [](const Choice& choice) { return IsEnabled(choice.answer.phrase); });
+    return found != choices.end() && Offer(found->answer, found->handler);
+}
+
 void OfferTopics(std::initializer_list<Answer> topics, int leading, const Handler& handler)
 {
     Offer(AtStep(leading, topics), handler);
@@ -201,6 +219,11 @@ void OfferTopics(std::initializer_list<Answer> topics, int leading, const Handle
 Answer AtStep(int step, std::initializer_list<Answer> chain)
 {
     return step >= 0 && step < std::ssize(chain) ? std::data(chain)[step] : Answer{};
+}
+
+Answer AtStepOrLast(int step, std::initializer_list<Answer> chain)
+{
+    return AtStep(std::min(step, static_cast<int>(chain.size()) - 1), chain);
 }
 
 Answer FirstEnabled(std::initializer_list<Answer> chain)
@@ -327,13 +350,34 @@ void OfferFight(const Answer& answer, PhraseId lastWords)
     Offer(answer, [lastWords] { PartForBattle(lastWords); });
 }
 
+void ResetCounters(std::initializer_list<StoryField<>> counters)
+{
+    for (const StoryField<>& counter : counters)
+        counter.clear();
+}
+
+int AddEscortsWhenHeard(Race race, int count)
+{
+    AlienTalkSegue();
+    return AddEscorts(race, count);
+}
+
+int GiveEscorts(Race race, int count, PhraseId given, PhraseId noRoom)
+{
+    if (FreeEscortBays() == 0) {
+        Say(noRoom);
+        return 0;
+    }
+    Say(given);
+    return AddEscortsWhenHeard(race, count);
+}
+
 void ResentBattle(StoryField<Attitude> attitude, std::initializer_list<StoryField<>> counters)
 {
     if (!Story.battleFollows || attitude == Attitude::Hostile || attitude == Attitude::Angry)
         return;
     attitude.set(Attitude::Angry);
-    for (const StoryField<>& counter : counters)
-        counter.clear();
+    ResetCounters(counters);
 }
 
 } // namespace ovn

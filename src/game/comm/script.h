@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/comm/descriptor.h"
+#include "game/state/race.h"
 #include "game/state/story.h"
 
 #include <array>
@@ -67,7 +68,12 @@ void Say(const First& first, const Second& second, const More&... more)
 /// Says the phrase for the counter's step, and moves the counter on. It stays at the last.
 void SayNext(StoryField<> counter, std::initializer_list<PhraseId> phrases);
 
-/// The same, but the last phrase is followed by the first again.
+/// A topic asked once a talk, whose reply moves on from talk to talk: if `answer` is `topic`, says
+/// the counter's reply as SayNext does and disables the topic. Tells whether it was the topic.
+bool ReplyNextOnce(PhraseId answer, PhraseId topic, StoryField<> counter,
+                   std::initializer_list<PhraseId> replies);
+
+/// The same as SayNext, but the last phrase is followed by the first again.
 void SayInRotation(StoryField<> counter, std::initializer_list<PhraseId> phrases);
 
 /// Adds a phrase, and its voice, to the page queued last.
@@ -178,11 +184,23 @@ bool OfferEach(std::initializer_list<Answer> answers, const Handler& handler);
 /// Offers the first that is still enabled, if there is one.
 bool OfferFirst(std::initializer_list<Answer> answers, const Handler& handler);
 
+struct Choice {
+    Answer answer;
+    Handler handler;
+};
+
+/// The same for answers that lead on in different ways: `OfferFirst({{Regret, Angry}, {Sorry,
+/// Forgive}})` offers the apology once the regret has been spoken.
+bool OfferFirst(std::initializer_list<Choice> choices);
+
 /// Offers one answer a topic, with the topic just spoken of (an index) at the top.
 void OfferTopics(std::initializer_list<Answer> topics, int leading, const Handler& handler);
 
 /// A chain of questions: the one for `step`, or none when the chain has run out.
 Answer AtStep(int step, std::initializer_list<Answer> chain);
+
+/// The same, but a step past the end stays at the last question, which is asked on every visit.
+Answer AtStepOrLast(int step, std::initializer_list<Answer> chain);
 
 /// The first that is still enabled, or none.
 Answer FirstEnabled(std::initializer_list<Answer> chain);
@@ -244,6 +262,17 @@ void PartForBattle(PhraseId farewell);
 /// Offers an answer that ends the conversation with a last phrase.
 void OfferParting(const Answer& answer, PhraseId farewell);
 void OfferFight(const Answer& answer, PhraseId lastWords);
+
+/// Sets each counter back to its first step.
+void ResetCounters(std::initializer_list<StoryField<>> counters);
+
+/// Has `count` escorts of the race join once the speech queued so far has been heard, so that
+/// they arrive on the words that give them. Tells how many joined.
+int AddEscortsWhenHeard(Race race, int count);
+
+/// Says `given` and has the escorts join when it has been heard, or says `noRoom` if no escort bay
+/// is free. Tells how many joined.
+int GiveEscorts(Race race, int count, PhraseId given, PhraseId noRoom);
 
 /// After a battle a race is angry, unless it is hostile for good. Its greeting counters start
 /// again when that is news.

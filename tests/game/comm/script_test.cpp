@@ -109,5 +109,46 @@ TEST_F(ScriptWords, AChainOffersItsNextQuestionAndEachReplyFollowsItsQuestion)
     EXPECT_FALSE(IsEnabled(Phrase{3}));
 }
 
+TEST_F(ScriptWords, ATopicRepliesFromItsCounterOnceATalkAndAChainCanStayAtItsLast)
+{
+    const auto counter = Story.zuzFirstTopic;
+    EXPECT_FALSE(ReplyNextOnce(Phrase{2}, Phrase{3}, counter, {Phrase{10}, Phrase{11}}));
+    EXPECT_EQ(written, "");
+    EXPECT_TRUE(IsEnabled(Phrase{3}));
+    for (const char* reply : {"[10]", "[11]", "[11]"}) {
+        written.clear();
+        Enable(Phrase{3}); // A talk of its own.
+        EXPECT_TRUE(ReplyNextOnce(Phrase{3}, Phrase{3}, counter, {Phrase{10}, Phrase{11}}));
+        EXPECT_EQ(written, reply);
+        EXPECT_FALSE(IsEnabled(Phrase{3}));
+    }
+    EXPECT_EQ(counter.get(), 1);
+
+    const auto at = [](int step) { return AtStepOrLast(step, {Phrase{5}, Phrase{7}}).phrase; };
+    EXPECT_EQ(at(0), PhraseId(Phrase{5}));
+    EXPECT_EQ(at(1), PhraseId(Phrase{7}));
+    EXPECT_EQ(at(4), PhraseId(Phrase{7}));
+    EXPECT_EQ(AtStep(4, {Phrase{5}, Phrase{7}}).phrase, PhraseId{});
+}
+
+TEST_F(ScriptWords, TheFirstEnabledChoiceIsOfferedWithItsOwnHandler)
+{
+    int taken = 0;
+    const auto offer = [&] {
+        return OfferFirst({{Phrase{1}, [&] { taken = 1; }}, {Phrase{2}, [&] { taken = 2; }}});
+    };
+    Disable(Phrase{1});
+    EXPECT_TRUE(offer());
+    ASSERT_EQ(dialogue.answers.size(), 1U);
+    EXPECT_EQ(dialogue.answers[0].phrase, PhraseId(Phrase{2}));
+    dialogue.answers[0].handler(Phrase{2});
+    EXPECT_EQ(taken, 2);
+
+    dialogue.answers.clear();
+    Disable(Phrase{2});
+    EXPECT_FALSE(offer());
+    EXPECT_TRUE(dialogue.answers.empty());
+}
+
 } // namespace
 } // namespace ovn

@@ -62,11 +62,8 @@ private:
     {
         constexpr int kShipsGiven = 4;
         Say(Phrase::ShipsGladly);
-        if (FreeEscortBays() == 0)
-            return PartInPeace(Phrase::NoRoom);
-        PartInPeace(Phrase::HereAreShips);
-        AlienTalkSegue();
-        AddEscorts(Ally::kRace, kShipsGiven);
+        Story.battleFollows.clear();
+        GiveEscorts(Ally::kRace, kShipsGiven, Phrase::HereAreShips, Phrase::NoRoom);
     }
 
     static void AlliedHome(Phrase answer)
@@ -97,10 +94,8 @@ private:
 
     static void BeforeDudoVi(Phrase answer)
     {
-        if (answer == Phrase::WhatIsThePlan) {
-            SayNext(Ally::kCampaignTopic, {Phrase::ThePlan, Phrase::PlanUnchanged});
-            Disable(answer);
-        }
+        ReplyNextOnce(answer, Phrase::WhatIsThePlan, Ally::kCampaignTopic,
+                      {Phrase::ThePlan, Phrase::PlanUnchanged});
         ReplyOnce(answer, {{Phrase::AreYouReady, Phrase::HowWeFight}});
         OfferEach({Phrase::WhatIsThePlan, Phrase::AreYouReady}, BeforeDudoVi);
         OfferParting(Phrase::GoodLuck, Phrase::OffToWar);
@@ -108,10 +103,8 @@ private:
 
     static void AfterDudoVi(Phrase answer)
     {
-        if (answer == Phrase::HowDidItGo) {
-            SayNext(Ally::kCampaignTopic, {Phrase::BoughtAYear, Phrase::WarRemembered});
-            Disable(answer);
-        }
+        ReplyNextOnce(answer, Phrase::HowDidItGo, Ally::kCampaignTopic,
+                      {Phrase::BoughtAYear, Phrase::WarRemembered});
         ReplyOnce(answer, {{Phrase::AboutTheEnemy, Phrase::TheVaZuder}});
         OfferEach({Phrase::HowDidItGo, Phrase::AboutTheEnemy}, AfterDudoVi);
         OfferParting(Phrase::GetHomeSafe, Phrase::Homeward);

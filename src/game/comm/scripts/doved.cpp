@@ -59,8 +59,7 @@ void Zombies(Phrase answer)
     if (IsEnabled(AskWhatChanged)) {
         OfferEach({AskForFlower, AskWhatChanged}, Zombies);
     } else {
-        if (!Offer(AskAboutCage, Zombies))
-            Offer(Accuse, NameTheVoice);
+        OfferFirst({{AskAboutCage, Zombies}, {Accuse, NameTheVoice}});
         Offer(AskForFlower, Zombies);
     }
     Offer(Threaten, CombatIsInevitable);
@@ -120,8 +119,7 @@ void GreetUnderTheVoice()
 void GiveShipsAndAttack()
 {
     PartForBattle(Gift);
-    AlienTalkSegue();
-    AddEscorts(Race::Doved, kRewardShips);
+    AddEscortsWhenHeard(Race::Doved, kRewardShips);
     Story.dovedShipsGiven.set();
 }
 
@@ -141,8 +139,9 @@ void DovedReward(Phrase answer)
     if (!Story.dovedMetWhileFree)
         OfferFirst({AskWhoTheyAre, AskAboutLaughing}, DovedReward);
     OfferEach({AskForData, AskForPayment}, DovedReward);
-    if (!Offer(AskHowItBegan, DovedReward) && Story.dovedSecondJokeSprung < kAllJokesSprung)
-        Offer(AskForSecrets, DovedReward);
+    OfferFirst(
+        {AskHowItBegan, Story.dovedSecondJokeSprung < kAllJokesSprung ? AskForSecrets : Answer()},
+        DovedReward);
     Offer(AskForAlliance, DovedReward);
     Offer(TakeLeave, GiveShipsAndAttack);
 }

@@ -53,8 +53,7 @@ void Bluster(Phrase answer)
     if (!Story.ozevariBlusterHeard)
         Offer(HandsUp, Bluster);
     OfferFirst({DemandFuel, DemandTill, DemandAnything}, Bluster);
-    if (!Offer(SecondThoughts, Bluster))
-        Offer(TakeItBack, Introductions);
+    OfferFirst({{SecondThoughts, Bluster}, {TakeItBack, Introductions}});
     OfferToFight(OpenFire, OzevariMood::Offended);
 }
 

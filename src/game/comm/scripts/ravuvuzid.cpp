@@ -41,10 +41,8 @@ void ReportOnOrders()
 void RavuvuzidAllies(Phrase answer)
 {
     ReplyOnce(answer, {{AboutHelix, HelixStory}, {MayIBorrow, NeverBorrow}});
-    if (answer == Report) {
-        SayNext(Story.ravuvuzidNews, {Report1, Report2, Report3, Report4});
-        Disable(answer);
-    } else if (answer == HowAreOrders) {
+    ReplyNextOnce(answer, Report, Story.ravuvuzidNews, {Report1, Report2, Report3, Report4});
+    if (answer == HowAreOrders) {
         ReportOnOrders();
         Disable(answer);
     }

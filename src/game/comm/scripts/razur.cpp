@@ -27,9 +27,8 @@ bool UrnIsAboard()
 
 void ForgetVisits()
 {
-    for (const auto counter : {Story.razurSpaceGreetings, Story.razurHomeVisits,
-                               Story.razurBoilerSiteVisits, Story.razurVuziziRefusals})
-        counter.set(0);
+    ResetCounters({Story.razurSpaceGreetings, Story.razurHomeVisits, Story.razurBoilerSiteVisits,
+                   Story.razurVuziziRefusals});
 }
 
 void TurnHostile(Phrase lastWords)
@@ -51,10 +50,8 @@ void ServeTea()
     Story.vuziziReturned.set();
     Story.vuziziStage.set(VuziziStage::Returned);
     ForgetVisits();
-    for (const auto counter :
-         {Story.verozSpaceGreetings, Story.verozHomeVisits, Story.verozCampaignTopic,
-          Story.verozAllyTopics, Story.razurAllyTopics})
-        counter.set(0);
+    ResetCounters({Story.verozSpaceGreetings, Story.verozHomeVisits, Story.verozCampaignTopic,
+                   Story.verozAllyTopics, Story.razurAllyTopics});
     Story.razurHostile.clear();
     Story.verozHostile.clear();
     FormAlliance(Race::Razur);

@@ -10,7 +10,6 @@
 #include "game/comm/scripts.h"
 #include "libs/math/random.h"
 
-#include <algorithm>
 
 namespace ovn {
 namespace {
@@ -99,11 +98,11 @@ void RorarSpace(Phrase answer)
 
     // The first of the reproaches stands for all four: one is made at each meeting. The news stays
     // at its last step.
-    constexpr int kLastReproach = 3;
-    const int reproach = IsEnabled(WeWereAllies) ? std::min(Story.rorarNews.get(), kLastReproach)
-                                                 : kLastReproach + 1;
-    OfferTopics({AtStep(reproach, {WeWereAllies, WhoWritesIt, AboutYourWards, DoYouSleep}),
-                 AtStep(Story.rorarSpaceTopic.get(), {WhatDoor, WhatWouldItTake}),
+    const Answer reproach = IsEnabled(WeWereAllies)
+                                ? AtStepOrLast(Story.rorarNews.get(), {WeWereAllies, WhoWritesIt,
+                                                                       AboutYourWards, DoYouSleep})
+                                : Answer();
+    OfferTopics({reproach, AtStep(Story.rorarSpaceTopic.get(), {WhatDoor, WhatWouldItTake}),
                  AtStep(Story.rorarIntroductionTopic.get(),
                         {Compose(IAm, CaptainName(), IAmOf, FlagshipName(), IAmFor,
                                  GetAllianceName(AllianceName), IAmEnd),

@@ -105,8 +105,7 @@ void PetDeal(Phrase answer)
         Offer(ComeAboard, [] { TakeAboard(Bargain); });
     }
     OfferFirst({WhyDoIt, Story.pollyLieExposed ? YouLied : AreYouSorry}, PetDeal);
-    if (!Offer(TooDangerous, PetDeal))
-        Offer(TheCloth, KillPet);
+    OfferFirst({{TooDangerous, PetDeal}, {TheCloth, KillPet}});
 }
 
 void GreetAlone()
@@ -137,8 +136,7 @@ void PetInfo(Phrase answer)
         Say(AtLast);
     else
         SayReplyOnce(answer);
-    if (!Offer(HowDoesItWork, PetInfo))
-        Offer(TryItOnMe, MindControl);
+    OfferFirst({{HowDoesItWork, PetInfo}, {TryItOnMe, MindControl}});
     OfferFirst({WhatWasItLike, DidYouSeeTheNote, WillItComeBack}, PetInfo);
     Offer(EnoughAboutYou, PetDevice);
 }

@@ -150,8 +150,7 @@ void AngryHomeVidezi(Phrase answer)
                        {IsSheHurt, OnlyHerPride},
                        {MakeAmends, OneWord},
                        {OnlyMoths, Ordinary}});
-    if (!Offer(SheStartledMe, AngryHomeVidezi))
-        Offer(DoItAgain, ExitConversation);
+    OfferFirst({{SheStartledMe, AngryHomeVidezi}, {DoItAgain, ExitConversation}});
     OfferFirst({IsSheHurt, MakeAmends}, AngryHomeVidezi);
     Offer(Apologise, VideziHome);
     Offer(OnlyMoths, AngryHomeVidezi);

@@ -48,8 +48,7 @@ void VidizirInfo(Phrase answer)
                        {AskNeighbours, NeighboursReply},
                        {AskPay, PayReply}});
     OfferEach({AskWork, AskEyes, AskDared, AskNeighbours}, VidizirInfo);
-    if (!Offer(AskPay, VidizirInfo))
-        Offer(Pity, CombatIsInevitable);
+    OfferFirst({{AskPay, VidizirInfo}, {Pity, CombatIsInevitable}});
     Offer(DropSweeps, VidizirHome);
 }
 
@@ -96,11 +95,11 @@ void GodsSpeak(Phrase answer)
         Say(WarReply);
         Story.vidizirSentToWar.set();
         AddEvent({}, VIDIZIR_CAMPAIGN_EVENT);
-    } else if (answer == AskForReport) {
-        SayNext(Story.vidizirUpstairsTopic, {Report1, Report2, Report3});
-        Disable(AskForReport);
     } else if (answer == NoMoreOrders) {
         Say(OrdersNoted);
+    } else if (ReplyNextOnce(answer, AskForReport, Story.vidizirUpstairsTopic,
+                             {Report1, Report2, Report3})) {
+        // The report is the whole reply.
     } else if (Story.vidizirRavuvuzidWar) {
         Say(UpstairsAtWar);
     } else if (Story.vidizirSentToWar) {

@@ -24,14 +24,9 @@ bool MeetingRadivo()
 
 void RadivoJoins()
 {
-    if (FreeEscortBays() == 0) {
-        PartInPeace(NoBerth);
-        return;
-    }
-    PartInPeace(Joins);
-    AlienTalkSegue();
-    AddEscorts(Race::Zedere, 1);
-    SetEscortCrewComplement(Race::Zedere, 1, kRadivoCaptainName);
+    Story.battleFollows.clear();
+    if (GiveEscorts(Race::Zedere, 1, Joins, NoBerth) > 0)
+        SetEscortCrewComplement(Race::Zedere, 1, kRadivoCaptainName);
 }
 
 void ZedereOnPluto(Phrase answer)

@@ -7,8 +7,6 @@
 #include "game/comm/scripts.h"
 #include "game/comm/scripts/monthly_gift.h"
 
-#include <algorithm>
-
 namespace ovn {
 namespace {
 
@@ -24,10 +22,11 @@ bool IsMigrating()
     return Story.zivavMigration.get() % 2 != 0;
 }
 
-void GiveShips()
+constexpr int kShipsGiven = 4;
+
+void RecordGift(int shipsGiven)
 {
-    constexpr int kShipsGiven = 4;
-    if (AddEscorts(Race::Zivav, kShipsGiven) > 0)
+    if (shipsGiven > 0)
         kNextGift.recordGivenForYear();
 }
 
@@ -42,8 +41,7 @@ void GiveSpindle()
 void Befriend()
 {
     Story.zivavAttitude.set(Attitude::Friendly);
-    Story.zivavSpaceGreetings.set(0);
-    Story.zivavHomeVisits.set(0);
+    ResetCounters({Story.zivavSpaceGreetings, Story.zivavHomeVisits});
 }
 
 void Adopt(Phrase answer)
@@ -54,11 +52,7 @@ void Adopt(Phrase answer)
     Befriend();
     Story.zivavSmallTalk.set(0);
     AddEvent(kUntilMigration, ZIVAV_MIGRATION_EVENT);
-    if (FreeEscortBays() == 0)
-        return Say(NoRoomYet);
-    Say(FirstShips);
-    AlienTalkSegue();
-    GiveShips();
+    RecordGift(GiveEscorts(Race::Zivav, kShipsGiven, FirstShips, NoRoomYet));
 }
 
 void ZivavHome(Phrase answer);
@@ -137,12 +131,14 @@ void DiscussLeaving()
 void OfferMigrationTopic()
 {
     if (!IsEnabled(WhyPacking)) {
-        const int step = std::min(Story.zivavMigrationFollowUps.get(), kLastMigrationQuestion);
         if (IsMigrating() && IsEnabled(CanIStopThem))
-            Offer(AtStep(step, {CanIStopThem, WillTheyWelcome, WhatOfMe}), DiscussLeaving);
+            Offer(AtStepOrLast(Story.zivavMigrationFollowUps.get(),
+                               {CanIStopThem, WillTheyWelcome, WhatOfMe}),
+                  DiscussLeaving);
     } else if (!Story.zivavMigrationAskedAbout) {
-        const int step = std::min(Story.zivavMigrationQuestions.get(), kLastMigrationQuestion);
-        Offer(AtStep(step, {WhyPacking, PackingAgain, StillPacking}), ExplainSuitcases);
+        Offer(AtStepOrLast(Story.zivavMigrationQuestions.get(),
+                           {WhyPacking, PackingAgain, StillPacking}),
+              ExplainSuitcases);
     }
 }
 
@@ -181,8 +177,7 @@ void ZivavAngry(Phrase answer)
 {
     ReplyOnce(answer,
               {{YouStartedIt, DontCareWho}, {AboutYou, TheKnitters}, {Regret, NotAnApology}});
-    if (!Offer(Regret, ZivavAngry))
-        Offer(Sorry, Forgive);
+    OfferFirst({{Regret, ZivavAngry}, {Sorry, Forgive}});
     OfferFight(Mothballs, BoilWash);
     OfferEach({YouStartedIt, AboutYou}, ZivavAngry);
     OfferParting(StormOff, DontSlam);
@@ -192,18 +187,15 @@ void ZivavNeutralSpace(Phrase answer)
 {
     ReplyOnce(answer,
               {{WhoAreYou, EarthIndeed}, {WhereIsHome, UpperSkein}, {Threaten, CountToThree}});
-    if (answer == HowAreYou) {
-        SayNext(Story.zivavSmallTalk, {Chat1, Chat2, Chat6, Chat7});
-        Disable(answer);
-    }
+    ReplyNextOnce(answer, HowAreYou, Story.zivavSmallTalk, {Chat1, Chat2, Chat6, Chat7});
     OfferFirst({WhoAreYou, WhereIsHome}, ZivavNeutralSpace);
-    if (!Offer(Threaten, ZivavNeutralSpace))
-        OfferFight(Three, Right);
+    OfferFirst({{Threaten, ZivavNeutralSpace}, {Three, [] { PartForBattle(Right); }}});
     Offer(HowAreYou, ZivavNeutralSpace);
     OfferParting(Goodbye, Farewell);
 }
 
-void Gossip()
+/// Before the gossip is told: its first piece spreads rumours, and its last is the end of it.
+void NoteGossip()
 {
     constexpr int kLastNews = 3;
     if (Story.zivavNews == 0) {
@@ -211,22 +203,23 @@ void Gossip()
         Story.dudoViNoteRumour.set(Rumour::Heard);
     }
     Story.zivavNewsExhausted.set(Story.zivavNews == kLastNews);
-    SayNext(Story.zivavNews, {SecondSentence, RorarGossip, RoruzeGossip, NoMoreGossip});
 }
 
 void ZivavFriendlySpace(Phrase answer)
 {
-    if (answer == HowIsEveryone && kNextGift.isDue())
+    if (answer == HowIsEveryone && kNextGift.isDue()) {
         Say(ShipsAreReady);
-    else if (answer == HowIsEveryone)
-        SayNext(Story.zivavSmallTalk, {Chat1, Chat2, Chat3, Chat4, Chat5, Chat6, Chat7, Chat8});
-    else if (answer == AnyGossip)
-        Gossip();
-    else if (answer == AnyAdvice)
-        SayNext(Story.zivavAdvice,
-                {Advice1, Advice2, Advice3, Advice4, Advice5, Advice6, Advice7, Advice8});
-    if (answer != Phrase{})
         Disable(answer);
+    } else {
+        ReplyNextOnce(answer, HowIsEveryone, Story.zivavSmallTalk,
+                      {Chat1, Chat2, Chat3, Chat4, Chat5, Chat6, Chat7, Chat8});
+    }
+    if (answer == AnyGossip)
+        NoteGossip();
+    ReplyNextOnce(answer, AnyGossip, Story.zivavNews,
+                  {SecondSentence, RorarGossip, RoruzeGossip, NoMoreGossip});
+    ReplyNextOnce(answer, AnyAdvice, Story.zivavAdvice,
+                  {Advice1, Advice2, Advice3, Advice4, Advice5, Advice6, Advice7, Advice8});
 
     OfferEach({HowIsEveryone, Story.zivavNewsExhausted ? Answer() : AnyGossip, AnyAdvice},
               ZivavFriendlySpace);
@@ -282,7 +275,7 @@ void WelcomeHome()
         Say(NoRoomForMore);
     } else {
         Say(MoreShips);
-        GiveShips();
+        RecordGift(AddEscorts(Race::Zivav, kShipsGiven));
     }
     ZivavHome({});
 }

@@ -6,8 +6,6 @@
 #include "game/comm/script.h"
 #include "game/comm/scripts.h"
 
-#include <algorithm>
-
 namespace ovn {
 namespace {
 
@@ -30,9 +28,7 @@ bool AreAllies()
 void Ally(Phrase welcome)
 {
     PartInPeace(welcome);
-    Story.zuzSecretPressed.set(0);
-    Story.zuzFirstTopic.set(0);
-    Story.zuzSecondTopic.set(0);
+    ResetCounters({Story.zuzSecretPressed, Story.zuzFirstTopic, Story.zuzSecondTopic});
     Story.zuzAttitude.set(Attitude::Friendly);
     FormAlliance(Race::Zuz);
 }
@@ -106,27 +102,24 @@ void ZuzNeutral(Phrase answer)
         Say(Forgotten);
     }
 
-    const int secret = std::min(Story.zuzSecretPressed.get(), kSecretAtBreakingPoint);
-    OfferTopics({AtStep(secret, {WhoLivedHere, MovedWhere, WhatDidYouDo}), AllianceQuestion(),
-                 FirstEnabled({Surrender, Attack})},
-                leading, ZuzNeutral);
+    OfferTopics(
+        {AtStepOrLast(Story.zuzSecretPressed.get(), {WhoLivedHere, MovedWhere, WhatDidYouDo}),
+         AllianceQuestion(), FirstEnabled({Surrender, Attack})},
+        leading, ZuzNeutral);
     OfferParting(Goodbye, Farewell);
 }
 
 void ZuzAllied(Phrase answer)
 {
-    if (answer == AnyNews) {
-        SayNext(Story.zuzFirstTopic, {NewsOfWadding, NewsOfDoved, NewsOfDaz, NoMoreNews});
-        Disable(answer);
-    } else if (answer == AboutYou) {
-        SayNext(Story.zuzSecondTopic, {TheOvize, HowWeFight, HowWeAreBorn, NightShift});
-        Disable(answer);
-    } else if (Reply(answer, {{AsAFriend, InStorage}, {WhatIsKnocking, ThePipes}})) {
+    ReplyNextOnce(answer, AnyNews, Story.zuzFirstTopic,
+                  {NewsOfWadding, NewsOfDoved, NewsOfDaz, NoMoreNews});
+    ReplyNextOnce(answer, AboutYou, Story.zuzSecondTopic,
+                  {TheOvize, HowWeFight, HowWeAreBorn, NightShift});
+    if (Reply(answer, {{AsAFriend, InStorage}, {WhatIsKnocking, ThePipes}}))
         Story.zuzSecretPressed.advance(kSecretAtBreakingPoint);
-    }
 
-    if (!Offer(AtStep(Story.zuzSecretPressed.get(), {AsAFriend, WhatIsKnocking}), ZuzAllied))
-        Offer(Accuse, BreakAlliance);
+    OfferFirst({{AtStep(Story.zuzSecretPressed.get(), {AsAFriend, WhatIsKnocking}), ZuzAllied},
+                {Accuse, BreakAlliance}});
     OfferEach({AnyNews, AboutYou}, ZuzAllied);
     OfferParting(GoodbyeFriends, FarewellFriend);
 }
@@ -145,10 +138,7 @@ void TakeJibe()
 
 void ZuzAngry(Phrase answer)
 {
-    if (answer == WhySoCross) {
-        SayNext(Story.zuzFirstTopic, {YouDentedUs, SaySorry});
-        Disable(answer);
-    }
+    ReplyNextOnce(answer, WhySoCross, Story.zuzFirstTopic, {YouDentedUs, SaySorry});
     Offer(WhySoCross, ZuzAngry);
     Offer(Apologise, [] { Ally(Forgiven); });
     Offer(After(JibeSoggy, Story.zuzSecondTopic.get()), TakeJibe);
