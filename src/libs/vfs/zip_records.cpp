@@ -2,6 +2,7 @@
 
 #include "libs/bytes/byte_reader.h"
 #include "libs/vfs/failure.h"
+#include "libs/vfs/zip_signatures.h"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +13,13 @@ using namespace vfs;
 
 namespace {
 
-constexpr std::string_view kEndSignature = "PK\5\6";
-constexpr std::uint32_t kCentralSignature = 0x02014B50;
-constexpr std::uint32_t kLocalSignature = 0x04034B50;
+/// The end record's signature as it lies in the file, to be searched for.
+constexpr std::array<char, 4> kEndSignatureBytes = [] {
+    std::array<char, 4> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(kEndRecordSignature >> (8 * i) & 0xFF);
+    return bytes;
+}();
 
 constexpr std::size_t kEndRecordSize = 22;
 constexpr std::size_t kLocalHeaderSize = 30;
@@ -181,10 +186,11 @@ std::optional<EndRecord> FindEndRecord(uio_Handle& archive)
         return NoResult(error);
     }
 
-    const std::size_t start =
-        tail->size() < kEndRecordSize
-            ? std::string_view::npos
-            : AsText(*tail).rfind(kEndSignature, tail->size() - kEndRecordSize);
+    const std::size_t start = tail->size() < kEndRecordSize
+                                  ? std::string_view::npos
+                                  : AsText(*tail).rfind(std::string_view(kEndSignatureBytes.data(),
+                                                                         kEndSignatureBytes.size()),
+                                                        tail->size() - kEndRecordSize);
     if (start == std::string_view::npos) {
         std::fputs("Error: Zip file corrupt; could not find 'end-of-central-directory record'.\n",
                    stderr);
@@ -249,7 +255,7 @@ Verdict Examine(CentralRecord& record)
 bool ReadMember(ByteReader& in, std::vector<NamedMember>& members)
 {
     const std::uint32_t signature = in.u32();
-    if (in.ok() && signature != kCentralSignature) {
+    if (in.ok() && signature != kCentralHeaderSignature) {
         std::fputs("Error: Premature end of central directory.\n", stderr);
         return Refuse(EIO);
     }
@@ -306,7 +312,7 @@ bool ReadLocalHeader(uio_Handle& archive, Member& member)
     std::array<std::uint8_t, kLocalHeaderSize> header{};
     const auto count = ReadAt(archive, member.headerOffset, header);
     ByteReader in(header);
-    if (count != header.size() || in.u32() != kLocalSignature)
+    if (count != header.size() || in.u32() != kLocalHeaderSignature)
         return Refuse(EIO);
     in.skip(22); // What the central directory has said already.
     const std::int64_t extraOffset = member.headerOffset + std::ssize(header) + in.u16();

@@ -1,6 +1,7 @@
 #include "core/package.h"
 
 #include "libs/bytes/byte_writer.h"
+#include "libs/vfs/zip_signatures.h"
 
 #include <zlib.h>
 
@@ -11,9 +12,6 @@ namespace {
 /// The game does not start without this add-on.
 constexpr const char* kRequiredPack = "kestrane";
 
-constexpr std::uint32_t kMemberSignature = 0x04034B50;
-constexpr std::uint32_t kDirectorySignature = 0x02014B50;
-constexpr std::uint32_t kEndSignature = 0x06054B50;
 constexpr std::uint16_t kZipVersion = 10;
 constexpr std::uint16_t kFirstOfJanuary1980 = 0x21;
 constexpr std::size_t kMostMembers = 65534;
@@ -50,21 +48,21 @@ void WriteZip(const std::string& path, const Members& members)
     ByteWriter directory;
     for (const auto& [name, bytes] : members) {
         const std::vector<std::uint8_t> fields = MemberFields(name, AsBytes(bytes));
-        directory.u32(kDirectorySignature);
+        directory.u32(zip::kCentralHeaderSignature);
         directory.u16(kZipVersion);
         directory.bytes(fields);
         directory.zeros(10); // No comment, first disk, no attributes.
         directory.u32(static_cast<std::uint32_t>(archive.size()));
         directory.bytes(AsBytes(name));
 
-        archive.u32(kMemberSignature);
+        archive.u32(zip::kLocalHeaderSignature);
         archive.bytes(fields);
         archive.bytes(AsBytes(name));
         archive.bytes(AsBytes(bytes));
     }
     const auto directoryStart = static_cast<std::uint32_t>(archive.size());
     archive.bytes(directory.data());
-    archive.u32(kEndSignature);
+    archive.u32(zip::kEndRecordSignature);
     archive.zeros(4); // One disk.
     archive.u16(static_cast<std::uint16_t>(members.size()));
     archive.u16(static_cast<std::uint16_t>(members.size()));
