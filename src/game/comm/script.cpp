@@ -114,14 +114,6 @@ bool ReplyNextOnce(PhraseId answer, PhraseId topic, StoryField<> counter,
     return true;
 }
 
-void SayInRotation(StoryField<> counter, std::initializer_list<PhraseId> phrases)
-{
-    const int count = static_cast<int>(phrases.size());
-    const int step = counter.get() % count;
-    counter.set((step + 1) % count);
-    Say(std::data(phrases)[step]);
-}
-
 void SayOnSamePage(PhraseId phrase)
 {
     if (phrase == PhraseId{})

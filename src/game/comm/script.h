@@ -73,9 +73,6 @@ void SayNext(StoryField<> counter, std::initializer_list<PhraseId> phrases);
 bool ReplyNextOnce(PhraseId answer, PhraseId topic, StoryField<> counter,
                    std::initializer_list<PhraseId> replies);
 
-/// The same as SayNext, but the last phrase is followed by the first again.
-void SayInRotation(StoryField<> counter, std::initializer_list<PhraseId> phrases);
-
 /// Adds a phrase, and its voice, to the page queued last.
 void SayOnSamePage(PhraseId phrase);
 
