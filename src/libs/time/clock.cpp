@@ -14,11 +14,6 @@ std::uint32_t GetMilliseconds()
     return scheduler::Now();
 }
 
-void SleepMilliseconds(std::uint32_t ms)
-{
-    scheduler::Sleep(ms);
-}
-
 void SleepThread(TimeCount ticks)
 {
     scheduler::Sleep(MsFromTicks(ticks));

@@ -26,8 +26,6 @@ TimeCount GetTimeCounter();
 /// The same clock in milliseconds, for alarms and sound. It wraps after 49 days.
 std::uint32_t GetMilliseconds();
 
-void SleepMilliseconds(std::uint32_t ms);
-
 void SleepThread(TimeCount ticks);
 
 /// Sleeps a millisecond even when `wakeTime` has passed, so that a polling loop always yields.

@@ -1,6 +1,6 @@
 #include "libs/callback/alarm.h"
 #include "libs/callback/callback.h"
-#include "libs/time/clock.h"
+#include "libs/time/scheduler.h"
 
 #include <gmock/gmock.h>
 
@@ -22,7 +22,7 @@ TEST(Alarms, RunWhenDueTheEarliestFirst)
     const AlarmID last = Alarm_addRelativeMs(3, [&] { ran.push_back(3); });
     EXPECT_EQ(Alarm_timeBeforeNextMs(), 0U);
 
-    SleepMilliseconds(4);
+    scheduler::Sleep(4);
     Alarm_process();
     Alarm_remove(last);
     EXPECT_THAT(ran, ElementsAre(1, 3));
