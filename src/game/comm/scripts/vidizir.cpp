@@ -89,6 +89,16 @@ void GodsOrder(Phrase answer)
     Offer(NoMoreOrders, GodsSpeak);
 }
 
+void SayUpstairsMood()
+{
+    if (Story.vidizirRavuvuzidWar)
+        Say(UpstairsAtWar);
+    else if (Story.vidizirSentToWar)
+        Say(UpstairsMarching);
+    else
+        SayNext(Story.vidizirUpstairsGreetings, {Upstairs1, Upstairs2, Upstairs3, Upstairs4});
+}
+
 void GodsSpeak(Phrase answer)
 {
     if (answer == OrderWar) {
@@ -97,15 +107,9 @@ void GodsSpeak(Phrase answer)
         AddEvent({}, VIDIZIR_CAMPAIGN_EVENT);
     } else if (answer == NoMoreOrders) {
         Say(OrdersNoted);
-    } else if (ReplyNextOnce(answer, AskForReport, Story.vidizirUpstairsTopic,
-                             {Report1, Report2, Report3})) {
-        // The report is the whole reply.
-    } else if (Story.vidizirRavuvuzidWar) {
-        Say(UpstairsAtWar);
-    } else if (Story.vidizirSentToWar) {
-        Say(UpstairsMarching);
-    } else {
-        SayNext(Story.vidizirUpstairsGreetings, {Upstairs1, Upstairs2, Upstairs3, Upstairs4});
+    } else if (!ReplyNextOnce(answer, AskForReport, Story.vidizirUpstairsTopic,
+                              {Report1, Report2, Report3})) {
+        SayUpstairsMood();
     }
 
     if (!Story.vidizirSentToWar)
