@@ -119,5 +119,20 @@ TEST_F(ZivavScript, TheLastQuestionAboutThePackingIsAskedOnEveryMigration)
     }
 }
 
+TEST_F(ZivavScript, FriendsGossipOnePieceAVisitUntilTheyHaveNoMore)
+{
+    Story.zivavAttitude.set(Attitude::Friendly);
+    for (const zivav::Phrase piece : {SecondSentence, RorarGossip, RoruzeGossip, NoMoreGossip}) {
+        hail(Conversation::Zivav);
+        ASSERT_TRUE(offers(AnyGossip));
+        EXPECT_EQ(answer(AnyGossip), Phrases({piece}));
+        EXPECT_FALSE(offers(AnyGossip)) << "One piece a visit.";
+        EXPECT_EQ(Story.kalvexNoteRumour, Rumour::Heard);
+    }
+    hail(Conversation::Zivav);
+    EXPECT_FALSE(offers(AnyGossip));
+    EXPECT_TRUE(offers(AnyAdvice));
+}
+
 } // namespace
 } // namespace ovn
