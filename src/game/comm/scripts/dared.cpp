@@ -106,8 +106,7 @@ void BeginRefit()
 {
     PartInPeace(HoldStill);
     FormAlliance(Race::Dared);
-    Story.daredVisits.set(0);
-    Story.daredTopic.set(0);
+    ResetCounters({Story.daredVisits, Story.daredTopic});
     Story.bombStage.set(RefitStage::Begun);
     Story.boilerAboard.clear();
 

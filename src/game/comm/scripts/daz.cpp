@@ -96,10 +96,8 @@ void NormalDaz(Phrase answer)
     if (Reply(answer,
               {{WhyForgery, NoProvenance}, {WhoSaysSo, TheAppraisal}, {AboutTheHat, NineHours}})) {
         Story.dazProvenanceTopic.advance(kFirstProof);
-    } else if (answer == Question) {
-        SayNext(Story.dazQuestions, {Answer1, Answer2, Answer3, Answer4});
-        Disable(Question);
     }
+    ReplyNextOnce(answer, Question, Story.dazQuestions, {Answer1, Answer2, Answer3, Answer4});
 
     const int step = Story.dazProvenanceTopic.get();
     Offer(AtStep(step, {WhyForgery, WhoSaysSo, AboutTheHat}), NormalDaz);

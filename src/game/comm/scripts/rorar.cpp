@@ -10,7 +10,6 @@
 #include "game/comm/scripts.h"
 #include "libs/math/random.h"
 
-
 namespace ovn {
 namespace {
 
@@ -23,9 +22,8 @@ void CallStrike()
 {
     PartInPeace(AllOut);
     Story.rorarOnStrike.set();
-    for (const StoryField<> counter : {Story.rorarSpaceGreetings, Story.rorarHomeVisits,
-                                       Story.rorarRebelGreetings, Story.rorarNews})
-        counter.set(0);
+    ResetCounters({Story.rorarSpaceGreetings, Story.rorarHomeVisits, Story.rorarRebelGreetings,
+                   Story.rorarNews});
     Story.rorarTopicRaised.clear();
     Story.rorarSecondHomeQuestionAsked.clear();
     AddEvent({}, RORAR_SPLIT_EVENT);
@@ -118,10 +116,8 @@ void RorarSpace(Phrase answer)
 
 void RorarHome(Phrase answer)
 {
-    if (answer == SeeTheRota) {
-        SayNext(Story.rorarHomeTopic, {RotaIsNotAtHome, RotaIsStillOut});
-        Disable(answer);
-    } else if (answer == WhatIsBehindIt) {
+    ReplyNextOnce(answer, SeeTheRota, Story.rorarHomeTopic, {RotaIsNotAtHome, RotaIsStillOut});
+    if (answer == WhatIsBehindIt) {
         Say(TheOutside);
         Story.rorarFirstHomeQuestionAsked.set();
     } else if (answer == WereYouRight) {
@@ -150,10 +146,8 @@ void RorarHome(Phrase answer)
 
 void Royalists(Phrase answer)
 {
-    if (answer == HowIsTheStrike) {
-        SayNext(Story.rorarHomeTopic, {ThereIsNoStrike, DoubleShifts});
-        Disable(answer);
-    } else if (answer == JoinThem) {
+    ReplyNextOnce(answer, HowIsTheStrike, Story.rorarHomeTopic, {ThereIsNoStrike, DoubleShifts});
+    if (answer == JoinThem) {
         Say(ThenItWasUs);
         Story.rorarSecondHomeQuestionAsked.set();
     } else if (answer == AboutZivav) {

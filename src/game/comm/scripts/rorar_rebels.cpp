@@ -56,10 +56,8 @@ void RebelInfo(Phrase answer)
 
 void Rebels(Phrase answer)
 {
-    if (answer == HowGoesIt) {
-        SayNext(Story.rorarNews, {Report1, Report2, Report3, Report4});
-        Disable(answer);
-    } else if (answer == NeedShips) {
+    ReplyNextOnce(answer, HowGoesIt, Story.rorarNews, {Report1, Report2, Report3, Report4});
+    if (answer == NeedShips) {
         GiveShips();
         Disable(answer);
     } else if (answer == NoMoreQuestions) {

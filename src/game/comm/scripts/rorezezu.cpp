@@ -89,8 +89,7 @@ void ExplainDefeat(Phrase answer)
 void RealizeMistake()
 {
     Say(NotAKalvex);
-    Story.rorezezuFirstTopic.set(0);
-    Story.rorezezuSecondTopic.set(0);
+    ResetCounters({Story.rorezezuFirstTopic, Story.rorezezuSecondTopic});
     Story.rorezezuPersuasion.set(kPersuaded);
     OfferEach({Compose(IAm, CaptainName(), IAmOf, GetAllianceName(TenantsLeague), IAmAboard,
                        FlagshipName(), IAmEnd),

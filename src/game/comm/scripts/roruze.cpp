@@ -60,10 +60,7 @@ void TakeTheFloor(Phrase answer)
 void AfterAmbush(Phrase answer)
 {
     ReplyOnce(answer, {{AskWhatNext, WhatNextReply}, {AskHowSheIs, HowSheIsReply}});
-    if (answer == AskForNews) {
-        SayNext(Story.roruzeAllyNews, {News1, News2, News3, News4});
-        Disable(AskForNews);
-    }
+    ReplyNextOnce(answer, AskForNews, Story.roruzeAllyNews, {News1, News2, News3, News4});
     if (!Offer(AskHowSheIs, AfterAmbush) && !Story.roruzeDanceDone)
         Offer(AskToDanceAtLast, TakeTheFloor);
     OfferEach({AskWhatNext, AskForNews}, AfterAmbush);

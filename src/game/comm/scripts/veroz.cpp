@@ -25,8 +25,7 @@ void TakeOffence()
 {
     PartInPeace(Wounded);
     Story.verozHostile.set();
-    Story.verozHomeVisits.set(0);
-    Story.verozSpaceGreetings.set(0);
+    ResetCounters({Story.verozHomeVisits, Story.verozSpaceGreetings});
 }
 
 void HandOverUrn()

@@ -78,8 +78,7 @@ void SignAlliance()
     PartInPeace(Signed);
     FormAlliance(Race::Zedere);
     AddEvent({.months = 6}, ZEDERE_WITHDRAW_EVENT);
-    Story.zedereCouncilVisits.set(0);
-    Story.zedereSpaceGreetings.set(0);
+    ResetCounters({Story.zedereCouncilVisits, Story.zedereSpaceGreetings});
 }
 
 void ZedereParty(Phrase answer)

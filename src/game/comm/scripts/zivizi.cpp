@@ -292,10 +292,8 @@ void Ambush(Phrase answer)
 
 void ChatInSpace(Phrase answer)
 {
-    if (answer == AnyNews) {
-        SayNext(Story.ziviziSpaceTopic, {VisitHeadOffice, WeBuyCurios, BoilerLead, TargetsToMeet});
-        Disable(answer);
-    }
+    ReplyNextOnce(answer, AnyNews, Story.ziviziSpaceTopic,
+                  {VisitHeadOffice, WeBuyCurios, BoilerLead, TargetsToMeet});
     Offer(AnyNews, ChatInSpace);
     Offer(Goodbye, Leave);
 }
