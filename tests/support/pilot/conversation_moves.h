@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "game/comm/descriptor.h"
 #include "game/comm/dialogue.h"
 #include "game/comm/screen.h"
 #include "libs/sound/track_player.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace ovn {
 
@@ -24,6 +26,15 @@ inline void WaitForAnswers(Pilot& pilot)
     FAIL() << "No answers were offered.";
 }
 
+/// The answers on offer, for a report.
+inline std::string OfferedNumbers()
+{
+    std::string numbers;
+    for (const RESPONSE_ENTRY& answer : Dialogue::current().answers)
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(answer.phrase.number);
+    return numbers;
+}
+
 /// Chooses each in its turn, by the keys.
 inline void GiveAnswers(Pilot& pilot, std::initializer_list<PhraseId> phrases)
 {
@@ -31,7 +42,8 @@ inline void GiveAnswers(Pilot& pilot, std::initializer_list<PhraseId> phrases)
         ASSERT_NO_FATAL_FAILURE(WaitForAnswers(pilot));
         const auto& answers = Dialogue::current().answers;
         const auto wanted = std::ranges::find(answers, phrase, &RESPONSE_ENTRY::phrase);
-        ASSERT_TRUE(wanted != answers.end()) << "Answer " << phrase.number << " is not on offer.";
+        ASSERT_TRUE(wanted != answers.end()) << "Answer " << phrase.number << " is not on offer; "
+                                             << OfferedNumbers() << " are.";
         while (HighlightedAnswer() != wanted - answers.begin())
             pilot.tap(kDown);
         pilot.tap(kSelect);
@@ -44,11 +56,14 @@ inline void WaitForParting(Pilot& pilot)
     EXPECT_TRUE(pilot.waitUntil([] { return !Dialogue::isRunning(); }, 10min));
 }
 
-/// Gives the last answer on offer, which as a rule is the way out, until the screen has closed.
+/// Gives the last answer on offer, which as a rule is the way out, until the screen has closed or
+/// another conversation has begun.
 inline void TakeLeave(Pilot& pilot)
 {
-    while (pilot.waitUntil([] { return HighlightedAnswer() || !Dialogue::isRunning(); }, 10min) &&
-           Dialogue::isRunning())
+    const std::string stem(Dialogue::isRunning() ? CommData.stem : "");
+    const auto isThisTalk = [&] { return Dialogue::isRunning() && CommData.stem == stem; };
+    while (pilot.waitUntil([&] { return HighlightedAnswer() || !isThisTalk(); }, 10min) &&
+           isThisTalk())
         GiveAnswers(pilot, {Dialogue::current().answers.back().phrase});
 }
 

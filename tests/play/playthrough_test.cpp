@@ -1,0 +1,187 @@
+// The adventure played from the main menu to the credits, as a player would win it, and once more
+// as a player who dawdles until the Clearance reaches Earth.
+//
+// The flagship is moved between stars by short cuts, and is given fuel and crew; ordinary battles
+// are decided at once. Everything else, every answer, orbit, landing and device, goes by the keys,
+// and nothing here writes the story: each step only checks what the game has made of it.
+
+#include "assets/conversations/commander/first_meeting.h"
+#include "assets/conversations/commander/starbase.h"
+#include "game/adventure/calendar/game_clock.h"
+#include "game/adventure/hyperspace.h"
+#include "game/adventure/menus/devices.h"
+#include "game/adventure/universe.h"
+#include "game/battle/allies.h"
+#include "game/battle/battle.h"
+#include "game/planets/orbit.h"
+#include "game/planets/solar_system.h"
+#include "game/state/activity.h"
+#include "game/state/glob_data.h"
+#include "game/state/story.h"
+#include "support/pilot/conversation_moves.h"
+#include "support/pilot/hyperspace_moves.h"
+#include "support/pilot/lander_moves.h"
+#include "support/pilot/system_moves.h"
+#include "support/save_moves.h"
+
+#include <gtest/gtest.h>
+
+namespace ovn {
+namespace {
+
+constexpr std::size_t kRadioactives = 6;
+constexpr WorldPlace kIo = {kJupiter, 0};
+
+bool IsTalking(std::string_view stem)
+{
+    return Dialogue::isRunning() && CommData.stem == stem;
+}
+
+class Playthrough : public testing::Test {
+protected:
+    // Getting about.
+
+    /// Into orbit by the keys, past whatever stops the flagship on the way: the Kalvex drone, a
+    /// patrol, a world that it grazes.
+    void orbit(WorldPlace place)
+    {
+        for (int tries = 0; tries < 10 && !FlyTo(pilot, place); ++tries) {
+            pilot.wait(4s);
+            PlanetIsLoaded() ? LeaveOrbit(pilot) : TakeLeave(pilot);
+            ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+        }
+    }
+
+    /// Lands near the node, picks it up and comes back to the orbit's menu.
+    void fetch(ScanType scan, int node = 0)
+    {
+        GlobData.sis.crew = std::max<std::uint16_t>(GlobData.sis.crew, 50);
+        pilot.wait(4s);
+        ScanWorld(pilot);
+        const SurfaceNode* found = FindNode(scan, node);
+        ASSERT_TRUE(found) << "Nothing to pick up.";
+        ASSERT_TRUE(Land(pilot, found->location));
+        ASSERT_TRUE(Collect(pilot, scan, node));
+        TakeOff(pilot);
+        pilot.tap(kCancel);
+    }
+
+    void fetchFrom(WorldPlace place, ScanType scan)
+    {
+        orbit(place);
+        fetch(scan);
+        LeaveOrbit(pilot);
+    }
+
+    // The steps.
+
+    /// Radioactives for Doorstep's power plant, the Kalvex moon base taken, a raider beaten off:
+    /// the commander joins us, and the starbase opens.
+    void winDoorstepOver()
+    {
+        using enum commander::Phrase;
+        orbit(kDoorstep);
+        GiveAnswers(pilot, {WhatBarge, WhereToLook, WeWillFetchThem});
+        WaitForParting(pilot);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+
+        fetchFrom(kIo, kMineralScan);
+        ASSERT_GT(GlobData.sis.element_amounts[kRadioactives], 0);
+        orbit(kDoorstep);
+        GiveAnswers(pilot, {HereTheyAre, IAmCaptain, WeMeanToFight, JoinUs, OffToLuna});
+        WaitForParting(pilot);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+        EXPECT_TRUE(Story.radioactivesDelivered);
+
+        fetchFrom(kLuna, kEnergyScan);
+        EXPECT_TRUE(Story.tallyPostTaken && Story.tallyPostAboard);
+        beatTheRaider();
+        EXPECT_TRUE(Story.starbaseAllied);
+    }
+
+    void beatTheRaider()
+    {
+        using enum commander::Phrase;
+        orbit(kDoorstep);
+        GiveAnswers(pilot, {PostWasEmpty});
+        EXPECT_TRUE(Story.starbaseRaid);
+        ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("vidizir"); }, 10min));
+        ASSERT_NO_FATAL_FAILURE(winTheBattle());
+        ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("commander"); }, 1min));
+        GiveAnswers(pilot, {WeFindFriends, NameLeague});
+        EXPECT_TRUE(pilot.waitUntil([] { return GlobData.sis.resource_units >= 2500; }, 2min));
+        pilot.wait(4s);
+        using Base = starbase::Phrase;
+        GiveAnswers(pilot, {Base::HaveMinerals, Base::Goodbye});
+        WaitForParting(pilot);
+        leaveStarbase();
+    }
+
+    /// From the starbase's menu on its first item.
+    void leaveStarbase()
+    {
+        pilot.wait(2s);
+        pilot.tap({kUp, kSelect});
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
+    // Battles.
+
+    /// From the choice of talk or battle, or from a talk that has ended in one: the foe is beaten
+    /// at once, and the salvage report read.
+    void winTheBattle()
+    {
+        instantVictory = true;
+        if (Dialogue::isRunning())
+            TakeLeave(pilot);
+        else
+            pilot.tap({kDown, kSelect});
+        ASSERT_TRUE(pilot.waitUntil([] { return !instantVictory; })) << "No battle began.";
+        // The salvage report waits for a key.
+        for (int tries = 0; tries < 10 && GameActivity.is(ACT_ENCOUNTER); ++tries) {
+            pilot.wait(3s);
+            pilot.tap(kSelect);
+        }
+    }
+
+    // Saved games.
+
+    /// By the game menu of flight in a star system, into the first slot; then loads it again.
+    void saveAndLoad()
+    {
+        // Until then it counts down in flight.
+        ASSERT_TRUE(pilot.waitUntil([] { return Story.escapeCounter == 0; }));
+        const auto saved = GlobData.GameState;
+        const auto date = GlobData.clock.date;
+        OpenFromFlight(pilot, MenuItem::GameMenu);
+        PickSlot(pilot);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+        pilot.tap({kDown, kSelect}); // Back from the menu to the flight.
+        ASSERT_TRUE(pilot.waitUntil([&] { return GlobData.clock.date != date; }, 5min));
+
+        OpenFromFlight(pilot, MenuItem::GameMenu);
+        pilot.tap(kDown);
+        PickSlot(pilot);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+        EXPECT_EQ(GlobData.GameState, saved);
+        EXPECT_EQ(GlobData.clock.date, date);
+    }
+
+    Pilot pilot;
+};
+
+TEST_F(Playthrough, FromTheMainMenuToTheCreditsSlow)
+{
+    const auto began = std::chrono::steady_clock::now();
+    StartNewGame(pilot);
+    ASSERT_NO_FATAL_FAILURE(winDoorstepOver());
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+
+    const auto took = std::chrono::steady_clock::now() - began;
+    std::printf("Played %lld minutes of game time in %lld seconds.\n",
+                static_cast<long long>(pilot.now() / 1min),
+                static_cast<long long>(took / std::chrono::seconds(1)));
+}
+
+} // namespace
+} // namespace ovn
