@@ -7,12 +7,15 @@
 
 #include "assets/conversations/commander/first_meeting.h"
 #include "assets/conversations/commander/starbase.h"
+#include "assets/conversations/videzi/dialogue.h"
 #include "game/adventure/calendar/game_clock.h"
+#include "game/adventure/flagship/capacity.h"
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/menus/devices.h"
 #include "game/adventure/universe.h"
 #include "game/battle/allies.h"
 #include "game/battle/battle.h"
+#include "game/battle/starship.h"
 #include "game/planets/orbit.h"
 #include "game/planets/solar_system.h"
 #include "game/state/activity.h"
@@ -125,6 +128,99 @@ protected:
         ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
     }
 
+    /// The Hatch opens on the 17th of each month, for three days, and leads to the Backstairs,
+    /// where the Videzi live at the Landing. They send the Polly's cage to be mended, and so tell us
+    /// where to find it.
+    void meetTheVidezi()
+    {
+        using enum videzi::Phrase;
+        refuel();
+        JumpIntoHyperspace(pilot, kPortalInHyperspace - POINT{0, 300});
+        ASSERT_NO_FATAL_FAILURE(flyThroughSpace(kPortalInHyperspace, InQuasispace,
+                                                [] { return Story.portalCounter == 9; }));
+        ASSERT_NO_FATAL_FAILURE(flyThroughSpace(kVideziHome, [] { return Dialogue::isRunning(); }));
+        EXPECT_TRUE(IsTalking("videzi"));
+        // They introduce themselves first, unless their ships have met us on the way.
+        ASSERT_NO_FATAL_FAILURE(answerIfOffered(DoIKnowYou));
+        GiveAnswers(pilot, {OwnDoor, GoodbyeAtHome});
+        WaitForParting(pilot);
+        EXPECT_TRUE(Story.dovedCompelled);
+    }
+
+    void answerIfOffered(PhraseId phrase)
+    {
+        ASSERT_NO_FATAL_FAILURE(WaitForAnswers(pilot));
+        if (std::ranges::find(Dialogue::current().answers, phrase, &RESPONSE_ENTRY::phrase) !=
+            Dialogue::current().answers.end())
+            GiveAnswers(pilot, {phrase});
+    }
+
+    // Travel.
+
+    void refuel() { GlobData.sis.fuel = static_cast<std::uint32_t>(GetFuelTankCapacity()); }
+
+    /// By the star map and the autopilot, in hyperspace or quasispace, until `arrived`; anybody met
+    /// on the way is left behind or beaten. The course is set once `isOpen`.
+    void flyThroughSpace(POINT goal, const std::function<bool()>& arrived,
+                         const std::function<bool()>& isOpen = [] { return true; })
+    {
+        for (int meetings = 0; meetings < 40; ++meetings) {
+            ASSERT_NO_FATAL_FAILURE(waitInSpace(isOpen));
+            SetCourse(pilot, goal);
+            const auto stopped = [&] {
+                return arrived() || !GameActivity.is(ACT_HYPERSPACE) ||
+                       GameActivity.has(ACTF_GO_ENCOUNTER);
+            };
+            ASSERT_TRUE(pilot.waitUntil(stopped, 60min));
+            if (pilot.waitUntil(arrived, 5s))
+                return;
+            ASSERT_NO_FATAL_FAILURE(getPast());
+        }
+        FAIL() << "The flight never ended.";
+    }
+
+    /// Hove to in hyperspace until `done`, meeting whoever comes.
+    void waitInSpace(const std::function<bool()>& done)
+    {
+        const auto deadline = pilot.now() + 12h;
+        while (pilot.now() < deadline) {
+            if (pilot.waitUntil([&] { return IsFlyingInHyperspace() || Dialogue::isRunning(); }) &&
+                IsFlyingInHyperspace() && done())
+                return;
+            if (IsFlyingInHyperspace() &&
+                pilot.waitUntil([&] { return done() || !IsFlyingInHyperspace(); }, 1h))
+                continue;
+            ASSERT_NO_FATAL_FAILURE(getPast());
+        }
+        FAIL() << "It never came to pass.";
+    }
+
+    /// Whoever has stopped the flagship: a talk is ended at the last answer, and a battle won.
+    void getPast()
+    {
+        const auto isMeeting = [] {
+            return Dialogue::isRunning() || GameActivity.has(ACTF_GO_ENCOUNTER);
+        };
+        if (!pilot.waitUntil(isMeeting, 20s))
+            return;
+        // The choice of talk or battle shows when a battle is due.
+        if (!pilot.waitUntil([] { return Dialogue::isRunning(); }, 5s)) {
+            pilot.tap(kSelect); // Talk first.
+            ASSERT_TRUE(pilot.waitUntil([] { return Dialogue::isRunning(); }, 20s));
+        }
+        instantVictory = true;
+        TakeLeave(pilot);
+        pilot.wait(3s);
+        if (std::exchange(instantVictory, false))
+            return; // The talk ended in peace.
+        for (int tries = 0; tries < 10 && !IsFlyingInHyperspace() && !IsFlyingInSystem() &&
+                            !Dialogue::isRunning();
+             ++tries) {
+            pilot.tap(kSelect); // The salvage report.
+            pilot.wait(2s);
+        }
+    }
+
     // Battles.
 
     /// From the choice of talk or battle, or from a talk that has ended in one: the foe is beaten
@@ -176,6 +272,7 @@ TEST_F(Playthrough, FromTheMainMenuToTheCreditsSlow)
     StartNewGame(pilot);
     ASSERT_NO_FATAL_FAILURE(winDoorstepOver());
     ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+    ASSERT_NO_FATAL_FAILURE(meetTheVidezi());
 
     const auto took = std::chrono::steady_clock::now() - began;
     std::printf("Played %lld minutes of game time in %lld seconds.\n",
