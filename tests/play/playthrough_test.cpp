@@ -7,7 +7,9 @@
 
 #include "assets/conversations/commander/first_meeting.h"
 #include "assets/conversations/commander/starbase.h"
+#include "assets/conversations/polly/dialogue.h"
 #include "assets/conversations/videzi/dialogue.h"
+#include "assets/conversations/zuz/dialogue.h"
 #include "game/adventure/calendar/game_clock.h"
 #include "game/adventure/flagship/capacity.h"
 #include "game/adventure/hyperspace.h"
@@ -45,14 +47,25 @@ protected:
     // Getting about.
 
     /// Into orbit by the keys, past whatever stops the flagship on the way: the Kalvex drone, a
-    /// patrol, a world that it grazes.
-    void orbit(WorldPlace place)
+    /// patrol, a world that it grazes. Returns at once when `host` begins to talk instead.
+    void orbit(WorldPlace place, std::string_view host = "")
     {
+        const auto hostTalks = [&] { return !host.empty() && IsTalking(host); };
         for (int tries = 0; tries < 10 && !FlyTo(pilot, place); ++tries) {
-            pilot.wait(4s);
-            PlanetIsLoaded() ? LeaveOrbit(pilot) : TakeLeave(pilot);
+            if (pilot.waitUntil(hostTalks, 4s))
+                return;
+            if (PlanetIsLoaded())
+                LeaveOrbit(pilot);
+            else
+                ASSERT_NO_FATAL_FAILURE(getPast());
             ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
         }
+        if (host.empty() || pilot.waitUntil(hostTalks, 5s))
+            return;
+        // A host that means to fight waits at the choice of talk or battle.
+        ASSERT_EQ(CommData.stem, host) << host << " did not call.";
+        pilot.tap(kSelect);
+        ASSERT_TRUE(pilot.waitUntil(hostTalks)) << host << " did not talk.";
     }
 
     /// Lands near the node, picks it up and comes back to the orbit's menu.
@@ -83,14 +96,14 @@ protected:
     void winDoorstepOver()
     {
         using enum commander::Phrase;
-        orbit(kDoorstep);
+        ASSERT_NO_FATAL_FAILURE(orbit(kDoorstep, "commander"));
         GiveAnswers(pilot, {WhatBarge, WhereToLook, WeWillFetchThem});
         WaitForParting(pilot);
         ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
 
         fetchFrom(kIo, kMineralScan);
         ASSERT_GT(GlobData.sis.element_amounts[kRadioactives], 0);
-        orbit(kDoorstep);
+        ASSERT_NO_FATAL_FAILURE(orbit(kDoorstep, "commander"));
         GiveAnswers(pilot, {HereTheyAre, IAmCaptain, WeMeanToFight, JoinUs, OffToLuna});
         WaitForParting(pilot);
         ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
@@ -105,7 +118,7 @@ protected:
     void beatTheRaider()
     {
         using enum commander::Phrase;
-        orbit(kDoorstep);
+        ASSERT_NO_FATAL_FAILURE(orbit(kDoorstep, "commander"));
         GiveAnswers(pilot, {PostWasEmpty});
         EXPECT_TRUE(Story.starbaseRaid);
         ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("vidizir"); }, 10min));
@@ -155,7 +168,61 @@ protected:
             GiveAnswers(pilot, {phrase});
     }
 
+    /// Back through the Hatch, from the Backstairs.
+    void leaveTheBackstairs()
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            flyThroughSpace(kPortalInQuasispace, [] { return !InQuasispace(); }));
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
+    }
+
+    /// The Zuz pack for the Kalvex, and guard the Ovize Wadding, which deadens the Voice. Friends
+    /// may take it.
+    void fetchTheWadding()
+    {
+        using enum zuz::Phrase;
+        visit(SpecialSystem::ZuzHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "zuz"));
+        GiveAnswers(pilot, {IAm, JoinUs, ShakeOnIt});
+        TakeLeave(pilot);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+        EXPECT_TRUE(IsAllied(Race::Zuz));
+
+        visit(SpecialSystem::WaddingSite);
+        constexpr WorldPlace kWaddingMoon = {1, 2};
+        ASSERT_NO_FATAL_FAILURE(orbit(kWaddingMoon, "zuz"));
+        GiveAnswers(pilot, {AskForWadding});
+        TakeLeave(pilot);
+        EXPECT_TRUE(Story.zuzSiteOpen);
+        ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
+        fetch(kEnergyScan);
+        EXPECT_TRUE(Story.waddingAboard);
+        LeaveOrbit(pilot);
+    }
+
+    /// The Doved keep the Polly, under its Voice, which the Wadding keeps out.
+    void fetchThePolly()
+    {
+        using enum polly::Phrase;
+        visit(SpecialSystem::DovedHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "talkingpet"));
+        GiveAnswers(pilot, {JustLeaving});
+        ASSERT_NO_FATAL_FAILURE(winTheBattle());
+        ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("talkingpet"); }));
+        GiveAnswers(pilot, {YouAreUseful, ComeAboard});
+        TakeLeave(pilot);
+        EXPECT_TRUE(Story.pollyTaken && Story.pollyAboard);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
     // Travel.
+
+    /// At the edge of the star's system, as if the flagship had flown there.
+    void visit(SpecialSystem system)
+    {
+        refuel();
+        JumpTo(pilot, StarOf(system));
+    }
 
     void refuel() { GlobData.sis.fuel = static_cast<std::uint32_t>(GetFuelTankCapacity()); }
 
@@ -273,6 +340,9 @@ TEST_F(Playthrough, FromTheMainMenuToTheCreditsSlow)
     ASSERT_NO_FATAL_FAILURE(winDoorstepOver());
     ASSERT_NO_FATAL_FAILURE(saveAndLoad());
     ASSERT_NO_FATAL_FAILURE(meetTheVidezi());
+    ASSERT_NO_FATAL_FAILURE(leaveTheBackstairs());
+    ASSERT_NO_FATAL_FAILURE(fetchTheWadding());
+    ASSERT_NO_FATAL_FAILURE(fetchThePolly());
 
     const auto took = std::chrono::steady_clock::now() - began;
     std::printf("Played %lld minutes of game time in %lld seconds.\n",
