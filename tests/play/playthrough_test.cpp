@@ -8,7 +8,10 @@
 #include "assets/conversations/commander/first_meeting.h"
 #include "assets/conversations/commander/starbase.h"
 #include "assets/conversations/polly/dialogue.h"
+#include "assets/conversations/veroz/dialogue.h"
+#include "assets/conversations/vidizir/dialogue.h"
 #include "assets/conversations/videzi/dialogue.h"
+#include "assets/conversations/zivizi/dialogue.h"
 #include "assets/conversations/zuz/dialogue.h"
 #include "game/adventure/calendar/game_clock.h"
 #include "game/adventure/flagship/capacity.h"
@@ -215,6 +218,74 @@ protected:
         ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
     }
 
+    /// The Erudav left a Hailer on the moon of their ruined world. The Vidizir take any voice from
+    /// one for Upstairs, and go to war on the Ravuvuzid when told.
+    void sendTheVidizirToWar()
+    {
+        using enum vidizir::Phrase;
+        visit(SpecialSystem::ErudavRuins);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon));
+        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
+        LeaveOrbit(pilot);
+        EXPECT_TRUE(Story.erudavHailerAboard);
+
+        visit(SpecialSystem::VidizirHome);
+        ASSERT_NO_FATAL_FAILURE(useDevice(Device::ErudavHailer));
+        ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("vidizir"); }));
+        GiveAnswers(pilot, {OrderWar, RingOff});
+        WaitForParting(pilot);
+        EXPECT_TRUE(Story.vidizirSentToWar);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
+    /// The Veroz polished three parts off the Razur's urn; they hand it over, for mending.
+    void takeTheUrn()
+    {
+        using enum veroz::Phrase;
+        visit(SpecialSystem::VerozHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "veroz"));
+        const veroz::Phrase first = Story.razurHomeVisits == 0 ? AnyNeighbours : RazurSeemDry;
+        GiveAnswers(pilot, {first, DidYouBreakIt, LetMeMendIt, AccidentsHappen});
+        WaitForParting(pilot);
+        EXPECT_EQ(Story.vuziziStage, VuziziStage::Broken);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
+    /// The Zivav give the Glass Spindle to any visitor they like; the Zivizi swap the Rosy Infuser
+    /// for a curio, such as the Hailer that has done its work.
+    void gatherTwoUrnParts()
+    {
+        visit(SpecialSystem::ZivavHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "zivav"));
+        TakeLeave(pilot);
+        EXPECT_TRUE(Story.spindleAboard);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+
+        using enum zivizi::Phrase;
+        visit(SpecialSystem::ZiviziHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "zivizi"));
+        GiveAnswers(pilot, {WantToSell, SellHailer, InfuserInstead, DoneSelling, Goodbye});
+        WaitForParting(pilot);
+        EXPECT_TRUE(Story.infuserAboard);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
+    /// From flight, or the orbit's menu on its first item, by the text menus.
+    void useDevice(Device device)
+    {
+        const std::vector<Device> aboard = InventoryDevices();
+        const auto found = std::ranges::find(aboard, device);
+        ASSERT_NE(found, aboard.end()) << "It is not aboard.";
+        if (PlanetIsLoaded()) {
+            pilot.tap({kDown, kDown, kSelect, kDown, kSelect});
+            pilot.wait(1s);
+        } else {
+            OpenFromFlight(pilot, MenuItem::Devices);
+        }
+        pilot.tap(kDown, static_cast<int>(found - aboard.begin()));
+        pilot.tap(kSelect);
+    }
+
     // Travel.
 
     /// At the edge of the star's system, as if the flagship had flown there.
@@ -343,6 +414,9 @@ TEST_F(Playthrough, FromTheMainMenuToTheCreditsSlow)
     ASSERT_NO_FATAL_FAILURE(leaveTheBackstairs());
     ASSERT_NO_FATAL_FAILURE(fetchTheWadding());
     ASSERT_NO_FATAL_FAILURE(fetchThePolly());
+    ASSERT_NO_FATAL_FAILURE(sendTheVidizirToWar());
+    ASSERT_NO_FATAL_FAILURE(takeTheUrn());
+    ASSERT_NO_FATAL_FAILURE(gatherTwoUrnParts());
 
     const auto took = std::chrono::steady_clock::now() - began;
     std::printf("Played %lld minutes of game time in %lld seconds.\n",
