@@ -8,8 +8,11 @@
 #include "assets/conversations/commander/first_meeting.h"
 #include "assets/conversations/commander/starbase.h"
 #include "assets/conversations/polly/dialogue.h"
+#include "assets/conversations/razur/dialogue.h"
+#include "assets/conversations/roruze/dialogue.h"
 #include "assets/conversations/veroz/dialogue.h"
 #include "assets/conversations/vidizir/dialogue.h"
+#include "assets/conversations/vudad/dialogue.h"
 #include "assets/conversations/videzi/dialogue.h"
 #include "assets/conversations/zivizi/dialogue.h"
 #include "assets/conversations/zuz/dialogue.h"
@@ -21,6 +24,7 @@
 #include "game/battle/allies.h"
 #include "game/battle/battle.h"
 #include "game/battle/starship.h"
+#include "game/planets/lander/landing.h"
 #include "game/planets/orbit.h"
 #include "game/planets/solar_system.h"
 #include "game/state/activity.h"
@@ -53,35 +57,53 @@ protected:
     /// patrol, a world that it grazes. Returns at once when `host` begins to talk instead.
     void orbit(WorldPlace place, std::string_view host = "")
     {
-        const auto hostTalks = [&] { return !host.empty() && IsTalking(host); };
-        for (int tries = 0; tries < 10 && !FlyTo(pilot, place); ++tries) {
+        // The host receives us on the world itself; a patrol of theirs may meet us on the way.
+        const auto hostTalks = [&] {
+            return !host.empty() && IsTalking(host) &&
+                   (playerInPlanetOrbit() || Story.encounterFlags != 0);
+        };
+        const auto isThere = [&] {
+            return PlanetIsLoaded() && place.holds(*pSolarSysState, *pSolarSysState->currentWorld);
+        };
+        for (int tries = 0; tries < 10 && !isThere() && !FlyTo(pilot, place); ++tries) {
             if (pilot.waitUntil(hostTalks, 4s))
                 return;
-            if (PlanetIsLoaded())
+            if (PlanetIsLoaded()) {
                 LeaveOrbit(pilot);
-            else
+            } else {
                 ASSERT_NO_FATAL_FAILURE(getPast());
-            ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+                // The flagship may have drifted on into the orbit.
+                ASSERT_TRUE(pilot.waitUntil([] { return IsFlyingInSystem() || PlanetIsLoaded(); }));
+                if (PlanetIsLoaded() && !isThere())
+                    LeaveOrbit(pilot);
+            }
+            ASSERT_TRUE(pilot.waitUntil([&] { return IsFlyingInSystem() || isThere(); }));
         }
         if (host.empty() || pilot.waitUntil(hostTalks, 5s))
             return;
         // A host that means to fight waits at the choice of talk or battle.
-        ASSERT_EQ(CommData.stem, host) << host << " did not call.";
+        ASSERT_TRUE(CommData.stem == host && (playerInPlanetOrbit() || Story.encounterFlags != 0))
+            << host << " did not call.";
         pilot.tap(kSelect);
         ASSERT_TRUE(pilot.waitUntil(hostTalks)) << host << " did not talk.";
     }
 
-    /// Lands near the node, picks it up and comes back to the orbit's menu.
+    /// Lands near the node, picks it up and comes back to the orbit's menu. A world's storms may
+    /// take a lander or two first.
     void fetch(ScanType scan, int node = 0)
     {
-        GlobData.sis.crew = std::max<std::uint16_t>(GlobData.sis.crew, 50);
         pilot.wait(4s);
         ScanWorld(pilot);
-        const SurfaceNode* found = FindNode(scan, node);
-        ASSERT_TRUE(found) << "Nothing to pick up.";
-        ASSERT_TRUE(Land(pilot, found->location));
-        ASSERT_TRUE(Collect(pilot, scan, node));
-        TakeOff(pilot);
+        for (int landings = 0; landings < 4 && FindNode(scan, node); ++landings) {
+            GlobData.sis.crew = std::max<std::uint16_t>(GlobData.sis.crew, 50);
+            GlobData.sis.landers = std::max<std::uint8_t>(GlobData.sis.landers, 1);
+            ASSERT_TRUE(Land(pilot, FindNode(scan, node)->location));
+            pilot.screenshot("landed-" + std::to_string(landings));
+            (void)Collect(pilot, scan, node, 3min);
+            pilot.screenshot("collected-" + std::to_string(landings));
+            TakeOff(pilot);
+        }
+        ASSERT_FALSE(FindNode(scan, node)) << "It is still there.";
         pilot.tap(kCancel);
     }
 
@@ -247,7 +269,7 @@ protected:
         const veroz::Phrase first = Story.razurHomeVisits == 0 ? AnyNeighbours : RazurSeemDry;
         GiveAnswers(pilot, {first, DidYouBreakIt, LetMeMendIt, AccidentsHappen});
         WaitForParting(pilot);
-        EXPECT_EQ(Story.vuziziStage, VuziziStage::Broken);
+        EXPECT_EQ(Story.vuziziStage.get(), VuziziStage::Broken);
         ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
     }
 
@@ -270,6 +292,126 @@ protected:
         ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
     }
 
+    /// With the Vidizir at war on them, the Ravuvuzid leave the Aqua Helix unguarded.
+    void fetchTheHelix()
+    {
+        JumpIntoHyperspace(pilot, StarOf(SpecialSystem::HelixSite).position() - POINT{0, 100});
+        ASSERT_NO_FATAL_FAILURE(waitInSpace([] { return Story.helixUnguarded.get(); }));
+        EXPECT_TRUE(Story.vidizirRavuvuzidWar);
+        visit(SpecialSystem::HelixSite);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet));
+        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
+        LeaveOrbit(pilot);
+        EXPECT_TRUE(Story.helixAboard);
+    }
+
+    /// Each part is fitted to the urn from the devices menu.
+    void mendTheUrn()
+    {
+        for (const Device part : {Device::Spindle, Device::Infuser, Device::Helix}) {
+            ASSERT_NO_FATAL_FAILURE(useDevice(part));
+            // Out of the devices and the manifest, and on from the flight menu.
+            pilot.tap({kCancel, kCancel, kDown, kDown, kSelect});
+            pilot.wait(1s);
+            pilot.screenshot("after-part");
+        }
+        EXPECT_EQ(Story.vuziziStage.get(), VuziziStage::Perfect);
+        EXPECT_FALSE(Story.spindleAboard || Story.infuserAboard || Story.helixAboard);
+    }
+
+    /// Tea at last: the Razur let us take the urn's spare boiler, which the Zivizi have staked out.
+    void fetchTheBoiler()
+    {
+        using enum razur::Phrase;
+        visit(SpecialSystem::RazurHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "razur"));
+        GiveAnswers(pilot, {HaveTheUrn});
+        TakeLeave(pilot);
+        EXPECT_TRUE(Story.vuziziReturned);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+
+        visit(SpecialSystem::BoilerSite);
+        constexpr WorldPlace kBoilerMoon = {5, 1};
+        ASSERT_NO_FATAL_FAILURE(orbit(kBoilerMoon, "zivizi"));
+        using zivizi::Phrase::BoilerIsRazurs, zivizi::Phrase::WeNeedIt, zivizi::Phrase::StandAside;
+        GiveAnswers(pilot, {BoilerIsRazurs, WeNeedIt, StandAside});
+        ASSERT_NO_FATAL_FAILURE(winTheBattle());
+        EXPECT_TRUE(Story.ziviziAmbushBeaten);
+        ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
+        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
+        LeaveOrbit(pilot);
+        EXPECT_TRUE(Story.boilerAboard);
+    }
+
+    /// Cadence burst like an egg; the shell is still on its world. The Vudad baked it there.
+    void learnWhatBurstCadence()
+    {
+        visit(SpecialSystem::SecondEggshell);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet));
+        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
+        LeaveOrbit(pilot);
+        EXPECT_TRUE(Story.secondEggshellAboard);
+        EXPECT_EQ(Story.cadenceStage, CadenceStage::BurstWorldSeen);
+
+        using enum vudad::Phrase;
+        visit(SpecialSystem::VudadHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "vudad"));
+        GiveAnswers(pilot, {AskAboutBurstWorld});
+        EXPECT_EQ(Story.cadenceStage, CadenceStage::CauseKnown);
+        ASSERT_NO_FATAL_FAILURE(winTheBattle()); // Nobody leaves a Vudad kitchen unfed.
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
+    /// Maestra Sele hears the truth, sees the shell, and wants her ships back from the Cloakroom;
+    /// with them back, she has a trick to play on the Vudad.
+    void bringBackTheRoruzeShips()
+    {
+        using enum roruze::Phrase;
+        visit(SpecialSystem::RoruzeHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon, "roruze"));
+        GiveAnswers(pilot, {OfferFriendship, AskToJoin, AskAboutHome, AskAboutCadence,
+                            AskAboutConcert, HintAtTruth, TellTruth, ShowEggshell, OfferRevenge,
+                            AskAboutShips, AskForWayIn});
+        TakeLeave(pilot);
+        EXPECT_TRUE(Story.cadenceLossKnown && Story.roruzeSentToVault && Story.vaultTicketAboard);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+
+        visit(SpecialSystem::Vault);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon));
+        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
+        LeaveOrbit(pilot);
+        EXPECT_TRUE(Story.vaultOpened);
+
+        visit(SpecialSystem::RoruzeHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon, "roruze"));
+        GiveAnswers(pilot, {LeaveForVudad});
+        WaitForParting(pilot);
+        EXPECT_TRUE(Story.vudadLureKnown);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
+    /// The Vudad are sent off to an unbaked world, and leave five ships over the Pilot Light.
+    void takeThePilotLight()
+    {
+        using enum vudad::Phrase;
+        visit(SpecialSystem::VudadHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "vudad"));
+        GiveAnswers(pilot, {Lure, TellPlace, TellCrust, TellLife});
+        WaitForParting(pilot);
+        EXPECT_TRUE(Story.vudadLured);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+
+        visit(SpecialSystem::PilotLightSite);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "vudad"));
+        GiveAnswers(pilot, {AttackSite});
+        ASSERT_NO_FATAL_FAILURE(winTheBattle());
+        EXPECT_TRUE(Story.pilotLightGuardsBeaten);
+        ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
+        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
+        LeaveOrbit(pilot);
+        EXPECT_TRUE(Story.pilotLightAboard);
+    }
+
     /// From flight, or the orbit's menu on its first item, by the text menus.
     void useDevice(Device device)
     {
@@ -283,7 +425,10 @@ protected:
             OpenFromFlight(pilot, MenuItem::Devices);
         }
         pilot.tap(kDown, static_cast<int>(found - aboard.begin()));
+        pilot.screenshot("devices");
         pilot.tap(kSelect);
+        pilot.wait(1s);
+        pilot.screenshot("devices-used");
     }
 
     // Travel.
@@ -349,13 +494,8 @@ protected:
         instantVictory = true;
         TakeLeave(pilot);
         pilot.wait(3s);
-        if (std::exchange(instantVictory, false))
-            return; // The talk ended in peace.
-        for (int tries = 0; tries < 10 && !IsFlyingInHyperspace() && !IsFlyingInSystem() &&
-                            !Dialogue::isRunning();
-             ++tries) {
-            pilot.tap(kSelect); // The salvage report.
-            pilot.wait(2s);
+        if (!std::exchange(instantVictory, false)) {
+            ASSERT_NO_FATAL_FAILURE(readTheSalvageReport());
         }
     }
 
@@ -371,11 +511,19 @@ protected:
         else
             pilot.tap({kDown, kSelect});
         ASSERT_TRUE(pilot.waitUntil([] { return !instantVictory; })) << "No battle began.";
-        // The salvage report waits for a key.
-        for (int tries = 0; tries < 10 && GameActivity.is(ACT_ENCOUNTER); ++tries) {
-            pilot.wait(3s);
+        ASSERT_NO_FATAL_FAILURE(readTheSalvageReport());
+    }
+
+    /// It waits for a key, unless the story goes straight on.
+    void readTheSalvageReport()
+    {
+        const auto goesOn = [] {
+            return IsFlyingInSystem() || IsFlyingInHyperspace() || Dialogue::isRunning() ||
+                   PlanetIsLoaded();
+        };
+        for (int tries = 0; tries < 10 && !pilot.waitUntil(goesOn, 3s); ++tries)
             pilot.tap(kSelect);
-        }
+        ASSERT_TRUE(goesOn());
     }
 
     // Saved games.
@@ -417,6 +565,12 @@ TEST_F(Playthrough, FromTheMainMenuToTheCreditsSlow)
     ASSERT_NO_FATAL_FAILURE(sendTheVidizirToWar());
     ASSERT_NO_FATAL_FAILURE(takeTheUrn());
     ASSERT_NO_FATAL_FAILURE(gatherTwoUrnParts());
+    ASSERT_NO_FATAL_FAILURE(fetchTheHelix());
+    ASSERT_NO_FATAL_FAILURE(mendTheUrn());
+    ASSERT_NO_FATAL_FAILURE(fetchTheBoiler());
+    ASSERT_NO_FATAL_FAILURE(learnWhatBurstCadence());
+    ASSERT_NO_FATAL_FAILURE(bringBackTheRoruzeShips());
+    ASSERT_NO_FATAL_FAILURE(takeThePilotLight());
 
     const auto took = std::chrono::steady_clock::now() - began;
     std::printf("Played %lld minutes of game time in %lld seconds.\n",
