@@ -42,8 +42,8 @@ inline void GiveAnswers(Pilot& pilot, std::initializer_list<PhraseId> phrases)
         ASSERT_NO_FATAL_FAILURE(WaitForAnswers(pilot));
         const auto& answers = Dialogue::current().answers;
         const auto wanted = std::ranges::find(answers, phrase, &RESPONSE_ENTRY::phrase);
-        ASSERT_TRUE(wanted != answers.end()) << "Answer " << phrase.number << " is not on offer; "
-                                             << OfferedNumbers() << " are.";
+        ASSERT_TRUE(wanted != answers.end())
+            << "Answer " << phrase.number << " is not on offer; " << OfferedNumbers() << " are.";
         while (HighlightedAnswer() != wanted - answers.begin())
             pilot.tap(kDown);
         pilot.tap(kSelect);
