@@ -523,7 +523,15 @@ TEST_F(Playthrough, ACaptainWhoDawdlesLosesEarthToTheClearanceSlow)
     StartNewGame(pilot);
     refuel();
     JumpIntoHyperspace(pilot, {5000, 9500});
-    ASSERT_NO_FATAL_FAILURE(waitInSpace([] { return Story.clearanceComplete.get(); }, 24h * 7));
+    // Four years go by a fortnight at a time, each with its events, and a day of flight between.
+    const auto isLost = [] { return Story.clearanceComplete.get(); };
+    for (int fortnights = 0; fortnights < 200 && !isLost(); ++fortnights) {
+        const GameDate date = GlobData.clock.date;
+        pilot.run([] { MoveGameClockDays(14); });
+        ASSERT_NO_FATAL_FAILURE(
+            waitInSpace([&] { return isLost() || GlobData.clock.date.day != date.day; }));
+    }
+    ASSERT_TRUE(isLost());
     EXPECT_GE(GlobData.clock.date, (GameDate{.year = 2159, .month = 2, .day = 17}));
     // The DudoVi have the last word, and the game is over.
     ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("dudovi"); }));
