@@ -111,9 +111,11 @@ void PrepareQuasispace(Pilot& pilot)
 void PrepareHomeSystem(Pilot&) {}
 
 /// Meets a fleet that has just turned up beside the flagship, and answers the alert with the
-/// item so far below its first.
-void MeetFleet(Pilot& pilot, Race race, int item)
+/// item so far below its first. False unless the flagship is in hyperspace.
+bool MeetFleet(Pilot& pilot, Race race, int item)
 {
+    if (!IsFlyingInHyperspace())
+        return false;
     const FLEET_INFO& design = *FindFleet(race);
     const POINT place = FlagshipPosition() + POINT{20, 0};
     const POINT log = UniverseToLog(place);
@@ -127,11 +129,13 @@ void MeetFleet(Pilot& pilot, Race race, int item)
     fleet.ships.fill({race, design.crew_level, design.max_crew, design.max_energy});
     AppendLink(GlobData.encounter_q, fleet);
     GS_BATTLE_FOLLOWS.set();
-    ASSERT_TRUE(AwaitEndOfFlight(pilot));
+    if (!AwaitEndOfFlight(pilot))
+        return false;
     pilot.wait(5s);
     pilot.tap(kDown, item);
     pilot.tap(kSelect);
     pilot.wait(2s);
+    return true;
 }
 
 struct Place {
@@ -150,14 +154,13 @@ bool EnterFlight(Pilot&, std::mt19937&)
 
 bool EnterStarSystem(Pilot& pilot, std::mt19937&)
 {
-    JumpTo(pilot, StarOf(SpecialSystem::VarozeruviRuins));
-    return IsFlyingInSystem();
+    return TryJumpTo(pilot, StarOf(SpecialSystem::VarozeruviRuins));
 }
 
 bool EnterOrbit(Pilot& pilot, std::mt19937&)
 {
-    JumpTo(pilot, StarOf(SpecialSystem::VarozeruviRuins), kRuinsWorld);
-    return CurrentOrbit.has_value();
+    return TryJumpTo(pilot, StarOf(SpecialSystem::VarozeruviRuins), kRuinsWorld) &&
+           CurrentOrbit.has_value();
 }
 
 bool EnterSurface(Pilot& pilot, std::mt19937& dice)
@@ -173,14 +176,14 @@ bool EnterConversation(Pilot& pilot, std::mt19937& dice)
 {
     constexpr std::array kTalkers = {Race::Zedere, Race::Doved,  Race::Vidizir, Race::Zuz,
                                      Race::Zivav,  Race::Kalvex, Race::Rorar,   Race::Zivizi};
-    MeetFleet(pilot, kTalkers[dice() % kTalkers.size()], 0);
-    return pilot.waitUntil(IsTalking, 10s);
+    return MeetFleet(pilot, kTalkers[dice() % kTalkers.size()], 0) &&
+           pilot.waitUntil(IsTalking, 10s);
 }
 
 bool EnterBattle(Pilot& pilot, std::mt19937&)
 {
-    MeetFleet(pilot, Race::Doved, 1);
-    return pilot.waitUntil([] { return GameActivity.is(ACT_ENCOUNTER); }, 10s);
+    return MeetFleet(pilot, Race::Doved, 1) &&
+           pilot.waitUntil([] { return GameActivity.is(ACT_ENCOUNTER); }, 10s);
 }
 
 /// The dock is where the story puts it, by the home world.
@@ -414,13 +417,17 @@ protected:
         ASSERT_FALSE(save_.empty());
     }
 
-    /// From the main menu, or from flight.
-    void bringBack()
+    /// From the main menu, or from flight. False while a question or the pause holds the screen,
+    /// since the game is then out of the pilot's reach.
+    bool bringBack()
     {
         const Place& place = GetParam();
+        // A pause asked for as the last screen closed holds the next one.
         for (int tries = 0; GamePaused && tries < 3; ++tries)
             pilot_.tap(kPause);
         if (!place.isMelee && InAdventure()) {
+            if (!awaitPass())
+                return false;
             pilot_.run([this] {
                 const auto* bytes = reinterpret_cast<const std::uint8_t*>(save_.data());
                 ASSERT_TRUE(RestoreGame({bytes, save_.size()}));
@@ -443,12 +450,17 @@ protected:
             }
         }
         ++returns_;
+        return true;
     }
 
     void enter()
     {
         const Place& place = GetParam();
         if (!place.isMelee && !pilot_.waitUntil(IsFlying, 10s)) {
+            ++missedEntries_;
+            return;
+        }
+        if (!awaitPass()) {
             ++missedEntries_;
             return;
         }
@@ -461,6 +473,18 @@ protected:
         }
         ++entries_;
         heap_.push_back(HeapInUse());
+    }
+
+    /// Whether a screen runs a pass of the modal loop soon, where the pilot can reach the game.
+    bool awaitPass()
+    {
+        const std::uint64_t before = heartbeat_.beats();
+        return pilot_.waitUntil(
+            [&] {
+                heartbeat_.listen();
+                return heartbeat_.beats() != before;
+            },
+            5s);
     }
 
     /// Whether the player has strayed far enough to be brought back.
@@ -530,25 +554,34 @@ TEST_P(RandomKeysSlow, BreakNothing)
     ASSERT_NO_FATAL_FAILURE(begin());
     const auto realStart = Clock::now();
     const Pilot::Duration start = pilot_.now();
-    enter();
+    ASSERT_NO_FATAL_FAILURE(enter());
     ASSERT_EQ(entries_, 1) << "The place was not reached.";
     std::uniform_int_distribution<Pilot::Duration::rep> stretch(
         Pilot::Duration(kShortestStretch).count(), Pilot::Duration(kLongestStretch).count());
     Pilot::Duration stretchEnd = pilot_.now() + Pilot::Duration(stretch(keyboard_.dice()));
 
+    int strayings = 0;
     while (pilot_.now() - start < length) {
+        watch_.saw(pilot_.now());
+        const bool isDue = pilot_.now() > stretchEnd && !GetParam().isMelee && IsFlying();
+        if ((hasLeft() || isDue) && bringBack()) {
+            ASSERT_NO_FATAL_FAILURE(enter());
+            stretchEnd = pilot_.now() + Pilot::Duration(stretch(keyboard_.dice()));
+        }
+        // Keys pressed in the main menu could end the program.
+        if (hasLeft()) {
+            if (++strayings == 5)
+                pilot_.screenshot(std::string("soak-astray-") + GetParam().name);
+            ASSERT_LT(strayings, 5)
+                << "The game was not brought back, at " << pilot_.now().count() << " ms.";
+            continue;
+        }
+        strayings = 0;
         heartbeat_.listen();
         keyboard_.move();
-        watch_.saw(pilot_.now());
         ASSERT_FALSE(pilot_.exitStatus()) << "The program has ended.";
         ASSERT_FALSE(isSilent()) << "The game has taken no input for " << kLongestSilence.count()
                                  << " minutes.";
-        const bool isDue = pilot_.now() > stretchEnd && (GetParam().isMelee ? false : IsFlying());
-        if (hasLeft() || isDue) {
-            bringBack();
-            enter();
-            stretchEnd = pilot_.now() + Pilot::Duration(stretch(keyboard_.dice()));
-        }
     }
     report(pilot_.now() - start, Clock::now() - realStart);
 }

@@ -144,6 +144,11 @@ void LeaveOrbit(Pilot& pilot)
 
 void JumpTo(Pilot& pilot, const STAR_DESC& star, std::optional<WorldPlace> orbit)
 {
+    ASSERT_TRUE(TryJumpTo(pilot, star, orbit));
+}
+
+bool TryJumpTo(Pilot& pilot, const STAR_DESC& star, std::optional<WorldPlace> orbit)
+{
     pilot.run([&] {
         CurStarDescPtr = &star;
         GlobData.ship_facing = 0;
@@ -153,9 +158,10 @@ void JumpTo(Pilot& pilot, const STAR_DESC& star, std::optional<WorldPlace> orbit
     });
     pilot.tap(kSelect); // Some menus only look for a load once an item is chosen.
     pilot.wait(2s);
-    ASSERT_TRUE(IsFlyingInSystem());
+    if (!IsFlyingInSystem())
+        return false;
     if (!orbit)
-        return;
+        return true;
     pilot.run([&] {
         SOLARSYS_STATE& state = *pSolarSysState;
         state.sun.location = planetOuterLocation(orbit->planet);
@@ -166,6 +172,7 @@ void JumpTo(Pilot& pilot, const STAR_DESC& star, std::optional<WorldPlace> orbit
         state.orbiting = true;
     });
     pilot.wait(5s);
+    return true;
 }
 
 const STAR_DESC& StarOf(SpecialSystem system)

@@ -30,6 +30,10 @@ void LeaveOrbit(Pilot& pilot);
 /// at that star, or in orbit there.
 void JumpTo(Pilot& pilot, const STAR_DESC& star, std::optional<WorldPlace> orbit = std::nullopt);
 
+/// The same for a flight that may have been interrupted: false if it was.
+[[nodiscard]] bool TryJumpTo(Pilot& pilot, const STAR_DESC& star,
+                             std::optional<WorldPlace> orbit = std::nullopt);
+
 const STAR_DESC& StarOf(SpecialSystem system);
 
 } // namespace ovn
