@@ -116,18 +116,7 @@ bool MeetFleet(Pilot& pilot, Race race, int item)
 {
     if (!IsFlyingInHyperspace())
         return false;
-    const FLEET_INFO& design = *FindFleet(race);
-    const POINT place = FlagshipPosition() + POINT{20, 0};
-    const POINT log = UniverseToLog(place);
-    ENCOUNTER fleet{.origin = place,
-                    .radius = 500,
-                    .location = place,
-                    .race = race,
-                    .ship_count = 2,
-                    .log_x = log.x,
-                    .log_y = log.y};
-    fleet.ships.fill({race, design.crew_level, design.max_crew, design.max_energy});
-    AppendLink(GlobData.encounter_q, fleet);
+    SendFleet(race, FlagshipPosition() + POINT{20, 0}, 2);
     GS_BATTLE_FOLLOWS.set();
     if (!AwaitEndOfFlight(pilot))
         return false;
@@ -413,7 +402,7 @@ protected:
         GlobData.sis.fuel = kFullTank;
         place.prepare(pilot_);
         pilot_.run([] { ASSERT_TRUE(SaveGame(0)); });
-        save_ = config_.read(kSaveFile);
+        save_ = config_.read("save/" + SaveFileName(0));
         ASSERT_FALSE(save_.empty());
     }
 
@@ -426,13 +415,13 @@ protected:
         for (int tries = 0; GamePaused && tries < 3; ++tries)
             pilot_.tap(kPause);
         if (!place.isMelee && InAdventure()) {
-            if (!awaitPass())
-                return false;
-            pilot_.run([this] {
+            const auto restore = [this] {
                 const auto* bytes = reinterpret_cast<const std::uint8_t*>(save_.data());
                 ASSERT_TRUE(RestoreGame({bytes, save_.size()}));
                 GameActivity.raise(ACTF_LOAD);
-            });
+            };
+            if (!awaitPass() || !pilot_.tryRun(restore, 5s))
+                return false;
             // Some menus only look for a load once an item is chosen.
             for (int tries = 0; tries < 3 && !pilot_.waitUntil(IsFlying, 10s); ++tries)
                 pilot_.tap(kSelect);
@@ -442,8 +431,9 @@ protected:
                 pilot_.tap(kSelect); // The menu comes back on FleetMelee.
                 pilot_.wait(3s);
             } else {
-                config_.run("rm -f save/*");
-                config_.write(kSaveFile, save_);
+                // The slots open on the one last used, and random keys may have used any.
+                for (int slot = 0; slot < kSaveSlotCount; ++slot)
+                    config_.write("save/" + SaveFileName(slot), save_);
                 pilot_.choose(MainMenuItem::LoadGame);
                 pilot_.wait(2s);
                 pilot_.tap(kSelect);
@@ -529,8 +519,6 @@ protected:
             EXPECT_LT(last - first, kAllowedGrowth) << "The heap grows.";
         }
     }
-
-    static constexpr const char* kSaveFile = "save/vantrel2.00";
 
     TemporaryDirectory config_;
 

@@ -230,6 +230,18 @@ void Pilot::choose(MainMenuItem item)
 
 void Pilot::launch(std::function<void()> code)
 {
+    if (!begin(std::move(code), 60s))
+        ADD_FAILURE() << "No screen is running the modal loop.";
+}
+
+bool Pilot::tryRun(std::function<void()> code, Duration limit)
+{
+    return begin(std::move(code), limit) &&
+           waitUntil([this] { return launchedCodeHasReturned(); }, limit);
+}
+
+bool Pilot::begin(std::function<void()> code, Duration limit)
+{
     job_ = std::make_shared<Job>(Job{std::move(code)});
     // Screens come and go, and so do their callbacks: keep ours in front until it has been called.
     const auto hasBegun = [this] {
@@ -240,10 +252,10 @@ void Pilot::launch(std::function<void()> code)
         SetInputCallback(Job::Callback{job_, ours ? ours->replaced : present});
         return false;
     };
-    if (!waitUntil(hasBegun)) {
-        job_->hasBegun = true; // What the code refers to may soon be gone.
-        ADD_FAILURE() << "No screen is running the modal loop.";
-    }
+    if (waitUntil(hasBegun, limit))
+        return true;
+    job_->hasBegun = true; // What the code refers to may soon be gone.
+    return false;
 }
 
 bool Pilot::launchedCodeHasReturned() const

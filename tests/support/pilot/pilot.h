@@ -112,6 +112,10 @@ public:
     void launch(std::function<void()> code);
     [[nodiscard]] bool launchedCodeHasReturned() const;
 
+    /// Like run(), for a moment when the game may be out of reach, as under a question or the
+    /// pause. Returns whether the code has run, and if it has not, it never will.
+    [[nodiscard]] bool tryRun(std::function<void()> code, Duration limit);
+
     // Looking.
 
     /// With fades and cross-fades, as the player sees it.
@@ -131,6 +135,7 @@ public:
 private:
     struct Job;
 
+    bool begin(std::function<void()> code, Duration limit);
     void step(Duration atMost);
     void send(SDL_Event& event);
     void sendKey(SDLKey key, bool isDown, char character = 0);

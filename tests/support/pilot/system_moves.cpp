@@ -149,30 +149,37 @@ void JumpTo(Pilot& pilot, const STAR_DESC& star, std::optional<WorldPlace> orbit
 
 bool TryJumpTo(Pilot& pilot, const STAR_DESC& star, std::optional<WorldPlace> orbit)
 {
-    pilot.run([&] {
-        CurStarDescPtr = &star;
-        GlobData.ship_facing = 0;
-        GlobData.velocity = {};
-        NextActivity = ACT_SOLAR_SYSTEM | ACTF_GO_SOLAR_SYSTEM;
-        GameActivity.raise(ACTF_LOAD);
-    });
+    constexpr auto kReach = 10s;
+    const bool jumps = pilot.tryRun(
+        [&] {
+            CurStarDescPtr = &star;
+            GlobData.ship_facing = 0;
+            GlobData.velocity = {};
+            NextActivity = ACT_SOLAR_SYSTEM | ACTF_GO_SOLAR_SYSTEM;
+            GameActivity.raise(ACTF_LOAD);
+        },
+        kReach);
+    if (!jumps)
+        return false;
     pilot.tap(kSelect); // Some menus only look for a load once an item is chosen.
     pilot.wait(2s);
     if (!IsFlyingInSystem())
         return false;
     if (!orbit)
         return true;
-    pilot.run([&] {
-        SOLARSYS_STATE& state = *pSolarSysState;
-        state.sun.location = planetOuterLocation(orbit->planet);
-        LoadInnerSystem(state, state.planets[orbit->planet]);
-        PlaceBodies(state);
-        if (orbit->moon)
-            state.currentWorld = &state.moons[*orbit->moon];
-        state.orbiting = true;
-    });
+    const bool orbits = pilot.tryRun(
+        [&] {
+            SOLARSYS_STATE& state = *pSolarSysState;
+            state.sun.location = planetOuterLocation(orbit->planet);
+            LoadInnerSystem(state, state.planets[orbit->planet]);
+            PlaceBodies(state);
+            if (orbit->moon)
+                state.currentWorld = &state.moons[*orbit->moon];
+            state.orbiting = true;
+        },
+        kReach);
     pilot.wait(5s);
-    return true;
+    return orbits;
 }
 
 const STAR_DESC& StarOf(SpecialSystem system)
