@@ -265,7 +265,8 @@ public:
     {
     }
 
-    void move()
+    /// Stops short, with the keys let go, once `hasLeft` holds: the main menu must get no key.
+    void move(const std::function<bool()>& hasLeft)
     {
         const int kind = pick(100);
         if (kind < 4 && types_) {
@@ -278,10 +279,11 @@ public:
             pilot_.press(key);
         }
         const int longest = pick(10) == 0 ? 4000 : 600;
-        pilot_.wait(std::chrono::milliseconds(20 + pick(longest)));
+        const bool stops = pilot_.waitUntil(hasLeft, std::chrono::milliseconds(20 + pick(longest)));
         for (const Key& key : held)
             pilot_.release(key);
-        pilot_.wait(std::chrono::milliseconds(pick(300)));
+        if (!stops)
+            (void)pilot_.waitUntil(hasLeft, std::chrono::milliseconds(pick(300)));
     }
 
     std::mt19937& dice() { return dice_; }
@@ -430,6 +432,7 @@ protected:
             if (place.isMelee) {
                 pilot_.tap(kSelect); // The menu comes back on FleetMelee.
                 pilot_.wait(3s);
+                hasLeftMelee_ = GameActivity.has(ACTF_ABORT);
             } else {
                 // The slots open on the one last used, and random keys may have used any.
                 for (int slot = 0; slot < kSaveSlotCount; ++slot)
@@ -477,10 +480,14 @@ protected:
             5s);
     }
 
-    /// Whether the player has strayed far enough to be brought back.
-    [[nodiscard]] bool hasLeft() const
+    /// Whether the player has strayed far enough to be brought back. FleetMelee raises ACTF_ABORT
+    /// only for as long as it takes to close, so that is remembered.
+    [[nodiscard]] bool hasLeft()
     {
-        return GetParam().isMelee ? GameActivity.has(ACTF_ABORT) : !InAdventure();
+        if (!GetParam().isMelee)
+            return !InAdventure();
+        hasLeftMelee_ = hasLeftMelee_ || GameActivity.has(ACTF_ABORT);
+        return hasLeftMelee_;
     }
 
     /// Whether the game has stopped taking input.
@@ -531,6 +538,7 @@ protected:
     int entries_ = 0;
     int missedEntries_ = 0;
     int returns_ = 0;
+    bool hasLeftMelee_ = false;
     std::uint64_t lastBeats_ = 0;
     Pilot::Duration lastBeatAt_{};
 };
@@ -566,7 +574,7 @@ TEST_P(RandomKeysSlow, BreakNothing)
         }
         strayings = 0;
         heartbeat_.listen();
-        keyboard_.move();
+        keyboard_.move([this] { return hasLeft(); });
         ASSERT_FALSE(pilot_.exitStatus()) << "The program has ended.";
         ASSERT_FALSE(isSilent()) << "The game has taken no input for " << kLongestSilence.count()
                                  << " minutes.";
