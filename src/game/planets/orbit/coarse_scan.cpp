@@ -88,7 +88,7 @@ void PrintCoarseScanPC(const PLANETARY_ANALYSIS& analysis)
     const FontGuard font(TinyFont);
     DrawLabelledColumn(5, {{WorldOrbit, figures.distance + Text(UnitDistance)},
                            {WorldAir, air},
-                           {WorldTemperature, Degrees(analysis.temperature) + "C"},
+                           {WorldTemperature, Degrees(analysis.temperature) + " c"},
                            {WorldWeather, hazard(StormForce(analysis))},
                            {WorldTectonics, hazard(QuakeForce(analysis))}});
     DrawLabelledColumn(kPlanetWindow.width - 75,
