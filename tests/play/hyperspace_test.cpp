@@ -122,6 +122,36 @@ TEST_F(Hyperspace, TheMonthlyPortalMustBeLeftBeforeItIsUsedAgain)
     EXPECT_EQ(FlagshipPosition(), kPortalInHyperspace);
 }
 
+TEST_F(Hyperspace, AMeetingInTheMonthlyPortalNeitherBarsItNorSendsTheFlagshipBack)
+{
+    GS_PORTAL_OPEN.set();
+    RemoveEscorts(Race::Earthling);
+    const auto meetInThePortal = [&] {
+        SendFleet(Race::Doved, kPortalInHyperspace + POINT{0, 16}, 1);
+        AwaitRedAlert(pilot);
+        pilot.tap({kDown, kSelect});
+        DestroyShipOf(pilot, kAlienSide);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace, 5min));
+    };
+
+    // Met on the way in: once the battle is won, the flagship goes on through.
+    JumpIntoHyperspace(pilot, kPortalInHyperspace - POINT{0, 9});
+    ASSERT_TRUE(pilot.waitUntil([] { return GS_PORTAL_COUNTER == 9; }));
+    ASSERT_NO_FATAL_FAILURE(meetInThePortal());
+    EXPECT_TRUE(pilot.waitUntil([] { return InQuasispace() && IsFlyingInHyperspace(); }, 5s))
+        << "It was kept in the portal.";
+
+    // Met as it comes out: it stays out.
+    GS_QUASI_STATE.set(QuasiState::Quasispace);
+    JumpIntoHyperspace(pilot, kPortalInQuasispace - POINT{0, 20});
+    GlobData.autopilot = kPortalInQuasispace;
+    ASSERT_TRUE(pilot.waitUntil([] { return !InQuasispace() && IsFlyingInHyperspace(); }));
+    ASSERT_NO_FATAL_FAILURE(meetInThePortal());
+    pilot.wait(3s);
+    EXPECT_TRUE(GS_QUASI_STATE == QuasiState::HyperspaceInPortal);
+    EXPECT_TRUE(IsWithin(FlagshipPosition(), kPortalInHyperspace, {10, 10}));
+}
+
 TEST_F(Hyperspace, TheStarMapShowsTheNewsAndZoomsAndSearches)
 {
     JumpIntoHyperspace(pilot, kHomeStar);

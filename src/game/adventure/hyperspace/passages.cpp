@@ -69,13 +69,16 @@ void EnterStar()
     Story.escapeCounter.clear();
 }
 
+/// The flagship comes out resting in the portal at the far side, so that it is not taken straight
+/// back. Through the pocket door while the monthly portal is shut, there is none to rest in.
 void PassThroughPortal()
 {
     GlobData.autopilot = kNowhere;
     if (InQuasispace())
-        return EmergeAt(kPortalInHyperspace, QuasiState::Hyperspace);
+        return EmergeAt(kPortalInHyperspace, QuasiState::HyperspaceInPortal);
     GS_SPAWNED_PORTAL.clear();
-    EmergeAt(kPortalInQuasispace, QuasiState::Quasispace);
+    EmergeAt(kPortalInQuasispace,
+             GS_PORTAL_COUNTER == 0 ? QuasiState::Quasispace : QuasiState::QuasispaceInPortal);
 }
 
 void EndFlight(Departure departure)
@@ -110,7 +113,7 @@ void unhyper_transition(ELEMENT& flagship)
     }
 }
 
-/// ELEM_JAMMED tells whatever the flagship stands on that it has only just come.
+/// ELEM_JAMMED marks the flagship as having only just come.
 void FinishArrival(ELEMENT& flagship)
 {
     flagship.preprocess = ship_preprocess;
@@ -137,6 +140,13 @@ void TakeControl(ELEMENT& flagship, ElementFunction animation)
     flagship.flags.set(ELEM_NO_CONTACT);
     flagship.preprocess = animation;
     flagship.postprocess = nullptr;
+}
+
+/// While it dwindles away or takes shape the flagship touches nothing, yet it has not moved off.
+bool IsFlagshipOutOfReach()
+{
+    const STARSHIP* flagship = race_q[0].head;
+    return flagship && flagship->ship_element && flagship->ship_element->has(ELEM_NO_CONTACT);
 }
 
 bool IsIdle(const ELEMENT& flagship)
@@ -210,22 +220,22 @@ void hyper_death(ELEMENT& star)
         CurStarDescPtr = nullptr;
 }
 
+/// Whatever touches a portal goes through it, unless it rests there, having come out of it.
 void videzi_space_collision(ELEMENT& portal, ELEMENT& other, const Contact&)
 {
     if (!other.isShip())
         return;
     portal.flags.set(ELEM_HIT | ELEM_JAMMED);
-    if (IsRestingInPortal())
-        return;
-    if (!other.has(ELEM_JAMMED))
-        return Depart(other, portal, Departure::ToPortal);
-    GS_QUASI_STATE.set(InQuasispace() ? QuasiState::QuasispaceInPortal
-                                      : QuasiState::HyperspaceInPortal);
+    if (!IsRestingInPortal())
+        Depart(other, portal, Departure::ToPortal);
 }
 
+/// The rest is over once the flagship is clear of the portal, or the portal has shut. A meeting
+/// does not end it: the flagship comes back to the place where it was met.
 void videzi_space_death(ELEMENT& portal)
 {
-    if (!portal.has(ELEM_JAMMED) || GS_PORTAL_COUNTER == 0)
+    const bool left = !portal.has(ELEM_JAMMED) && !IsFlagshipOutOfReach();
+    if (left || GS_PORTAL_COUNTER == 0)
         GS_QUASI_STATE.set(InQuasispace() ? QuasiState::Quasispace : QuasiState::Hyperspace);
 }
 
