@@ -176,9 +176,6 @@ protected:
         JumpIntoHyperspace(pilot, kPortalInHyperspace - POINT{0, 300});
         ASSERT_NO_FATAL_FAILURE(flyThroughSpace(kPortalInHyperspace, InQuasispace,
                                                 [] { return Story.portalCounter == 9; }));
-        // Out of the door first, or a meeting in it may send the flagship straight back.
-        ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
-        pilot.hold(FlightKey{FlightControl::Up}, 3s);
         const auto atTheLanding = [] {
             return IsTalking("videzi") && IsWithin(FlagshipPosition(), kVideziHome, {15, 15});
         };
@@ -390,6 +387,11 @@ protected:
     {
         for (int meetings = 0; meetings < 40; ++meetings) {
             ASSERT_NO_FATAL_FAILURE(waitInSpace(isOpen));
+            // Keys pressed while the flagship still takes shape, or in a talk, are not for the map.
+            if (!pilot.waitUntil(IsFlyingInHyperspace, 20s)) {
+                ASSERT_NO_FATAL_FAILURE(getPast());
+                continue;
+            }
             SetCourse(pilot, goal);
             const auto stopped = [&] {
                 return arrived() || !GameActivity.is(ACT_HYPERSPACE) ||
