@@ -159,10 +159,12 @@ void GenerateVudad_generatePlanets(SOLARSYS_STATE& state)
     state.planets[0].moonCount = std::min(state.planets[0].moonCount, 2);
 }
 
+/// Whether the way into orbit is clear once the Vudad there have had their say.
 bool BeatsVudad(int where, int ships)
 {
     const Outcome outcome = Meet(Race::Vudad, where, ships);
-    if (outcome == Outcome::Beaten)
+    // Only the guards of the sun device leave it unguarded when they fall, not a fleet at home.
+    if (outcome == Outcome::Beaten && where == kMetAtSite)
         Story.pilotLightGuardsBeaten.set();
     return GoesOnIntoOrbit(outcome, outcome == Outcome::Beaten);
 }
