@@ -1,4 +1,4 @@
-// Tallow and Stub, the last of the Rorezezu.
+// Tallow and Nub, the last of the Rorezezu.
 
 #include "assets/conversations/rorezezu/dialogue.h"
 #include "game/adventure/calendar/game_clock.h"
@@ -36,15 +36,15 @@ TEST_F(RorezezuScript, OnlyTheThirdTryPersuadesHim)
     EXPECT_EQ(offered(), Phrases({WhereIsOmbry, HowAreYou, TellOfFlash, Goodnight}));
 }
 
-TEST_F(RorezezuScript, StubTakesHisBrothersPlaceAndTheTapers)
+TEST_F(RorezezuScript, NubTakesHisBrothersPlaceAndTheTapers)
 {
     Story.tallowDead.set();
     Story.tapersAboard.set();
     Story.rorezezuPersuasion.set(2);
     Story.rorezezuSecondTopic.set(1);
     explore(Conversation::Rorezezu);
-    EXPECT_EQ(hail(Conversation::Rorezezu), Phrases({StubHello1}));
-    EXPECT_THAT(answerText(CalmDown), HasSubstr("Stub"));
+    EXPECT_EQ(hail(Conversation::Rorezezu), Phrases({NubHello1}));
+    EXPECT_THAT(answerText(CalmDown), HasSubstr("Nub"));
     answer({WipeYourWindow, JustRemovals, NotOverYet, IHaveTapers, SixAsleep, TakeThem});
     EXPECT_TRUE(Story.tapersDelivered);
     EXPECT_FALSE(Story.tapersAboard || Story.battleFollows);
@@ -60,7 +60,7 @@ TEST_F(RorezezuScript, HisShipFliesUnderTheNameHeGoesBy)
     const StringTablePtr talk = LoadStringTableInstance("comm.rorezezu.dialogue");
     ASSERT_TRUE(ship && talk);
     // The captains whom his star system gives the ship, one after the other.
-    for (const auto& [captain, name] : {std::pair{21, Tallow}, {22, Stub}})
+    for (const auto& [captain, name] : {std::pair{21, Tallow}, {22, Nub}})
         EXPECT_EQ(ship->text(captain), talk->text(static_cast<int>(name) - 1));
 }
 

@@ -77,7 +77,7 @@ public:
     Number rorezezuFirstTopic = bits(3, 4);  ///< 0-3; starts again when he is persuaded.
     Number rorezezuPersuasion = bits(5, 7);  ///< 0-2 tries; 3 once he believes you.
     Number rorezezuSecondTopic = bits(8, 9); ///< 0-3; starts again when he is persuaded.
-    Flag tallowDead = bit(10);               ///< His brother Stub takes his place.
+    Flag tallowDead = bit(10);               ///< His brother Nub takes his place.
     Flag stubDead = bit(11);
     Flag tapersDelivered = bit(12); ///< The Rorezezu will return.
     Flag tapersTaken = bit(13);     ///< From Ombry's planet.

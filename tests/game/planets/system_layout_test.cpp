@@ -157,7 +157,7 @@ TEST_F(SystemLayout, SixteenGroupsRingTheVaZuderOnEveryVisit)
     EXPECT_EQ(records[0], records[1]);
 }
 
-TEST_F(SystemLayout, StubTakesTallowsPlaceOnlyForTheTapers)
+TEST_F(SystemLayout, NubTakesTallowsPlaceOnlyForTheTapers)
 {
     const auto killWhoeverIsThere = [&] {
         arriveAt(SpecialSystem::RorezezuHome);

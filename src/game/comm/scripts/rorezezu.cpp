@@ -1,4 +1,4 @@
-// Tallow, the last Rorezezu alight, or after him his brother Stub. He takes the player for a Kalvex
+// Tallow, the last Rorezezu alight, or after him his brother Nub. He takes the player for a Kalvex
 // and attacks until he has been argued with three times. Then he can be given the Tapers.
 
 #include "assets/conversations/rorezezu/dialogue.h"
@@ -19,7 +19,7 @@ constexpr int kMonthsToRekindle = 2;
 /// An answer that has his name between `before` and the phrase after it.
 Answer ByName(Phrase before)
 {
-    return Compose(before, Story.tallowDead ? Stub : Tallow, After(before));
+    return Compose(before, Story.tallowDead ? Nub : Tallow, After(before));
 }
 
 void HandOverTapers()
@@ -111,7 +111,7 @@ void OfferArgument(StoryField<> progress, std::initializer_list<Answer> lines,
 void Challenge()
 {
     if (Story.tallowDead) {
-        SayNext(Story.rorezezuVisits, {StubHello1, StubHello2, StubHello3, StubHello4});
+        SayNext(Story.rorezezuVisits, {NubHello1, NubHello2, NubHello3, NubHello4});
     } else {
         SayNext(Story.rorezezuVisits,
                 {Hello1, Hello2, Hello3, Hello4, Hello5, Hello6, Hello7, Hello8});

@@ -45,17 +45,17 @@ void GenerateOzevari_initNpcs(SOLARSYS_STATE& state)
     GenerateDefault_initNpcs(state);
 }
 
-// Tallow, or after him Stub, among the cinders of their home.
+// Tallow, or after him Nub, among the cinders of their home.
 
 void StationLastRorezezu()
 {
     constexpr std::uint8_t kTallow = 21;
-    constexpr std::uint8_t kStub = 22;
+    constexpr std::uint8_t kNub = 22;
 
     std::uint32_t set = Story.rorezezuGroup.get();
     if (set == 0 || !GetGroupInfo(set, kAllGroups)) {
         if (SHIP_FRAGMENT* ship = CloneShipFragment(Race::Rorezezu, GlobData.npc_ship_q, 1))
-            ship->captain = Story.tallowDead ? kStub : kTallow;
+            ship->captain = Story.tallowDead ? kNub : kTallow;
         set = PutGroupInfo(set == 0 ? kNewGroupSet : set, 1);
         ReinitQueue(GlobData.npc_ship_q);
         Story.rorezezuGroup.set(set);
