@@ -5,16 +5,19 @@
 // are decided at once. Everything else, every answer, orbit, landing and device, goes by the keys,
 // and nothing here writes the story: each step only checks what the game has made of it.
 //
-// The winning chain is played as far as the Razur Boiler. It goes on at the Vudad's eggshell
-// worlds, whose quakes kill a lander in seconds: the Pedlars' quake shield comes first.
+// The winning chain is played as far as the Vudad's Pilot Light. The eggshell worlds on the way
+// quake hard enough to kill a lander in seconds, so the Pedlars' quake shield is bought first.
 
 #include "assets/conversations/commander/first_meeting.h"
 #include "assets/conversations/commander/starbase.h"
+#include "assets/conversations/ozevari/dialogue.h"
 #include "assets/conversations/polly/dialogue.h"
 #include "assets/conversations/razur/dialogue.h"
+#include "assets/conversations/roruze/dialogue.h"
 #include "assets/conversations/veroz/dialogue.h"
 #include "assets/conversations/videzi/dialogue.h"
 #include "assets/conversations/vidizir/dialogue.h"
+#include "assets/conversations/vudad/dialogue.h"
 #include "assets/conversations/zivizi/dialogue.h"
 #include "assets/conversations/zuz/dialogue.h"
 #include "game/adventure/calendar/game_clock.h"
@@ -91,19 +94,21 @@ protected:
     }
 
     /// Lands near the node, picks it up and comes back to the orbit's menu. A world's storms may
-    /// take a lander or two first.
-    void fetch(ScanType scan, int node = 0)
+    /// take a lander or two first. A site that stays where it is has its own sign of being done.
+    void fetch(ScanType scan, const std::function<bool()>& isDone = {})
     {
+        const auto done = [&] { return isDone ? isDone() : !FindNode(scan, 0); };
         pilot.wait(4s);
         ScanWorld(pilot);
-        for (int landings = 0; landings < 4 && FindNode(scan, node); ++landings) {
+        for (int landings = 0; landings < 4 && !done(); ++landings) {
             GlobData.sis.crew = std::max<std::uint16_t>(GlobData.sis.crew, 50);
             GlobData.sis.landers = std::max<std::uint8_t>(GlobData.sis.landers, 1);
-            ASSERT_TRUE(Land(pilot, FindNode(scan, node)->location));
-            (void)Collect(pilot, scan, node, 3min);
+            ASSERT_TRUE(FindNode(scan, 0));
+            ASSERT_TRUE(Land(pilot, FindNode(scan, 0)->location));
+            (void)Collect(pilot, scan, 0, 3min);
             TakeOff(pilot);
         }
-        ASSERT_FALSE(FindNode(scan, node)) << "It is still there.";
+        ASSERT_TRUE(done()) << "It is still there.";
         pilot.tap(kCancel);
     }
 
@@ -265,6 +270,29 @@ protected:
         ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
     }
 
+    /// A Hailer heard in hyperspace brings a Pedlar. Data from the scans buys credit, and credit
+    /// buys their plans, one after another, until the lander is shielded from quakes.
+    void buyTheQuakeShield()
+    {
+        using enum ozevari::Phrase;
+        refuel();
+        JumpIntoHyperspace(pilot, {6000, 3000});
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
+        ASSERT_NO_FATAL_FAILURE(useDevice(Device::ErudavHailer));
+        GlobData.sis.bio_mass = 600;                 // Enough for eight plans.
+        pilot.tap({kCancel, kDown, kDown, kSelect}); // Out of the manifest, and on.
+        ASSERT_NO_FATAL_FAILURE(waitInSpace([] { return IsTalking("ozevari"); }, 2h));
+        GiveAnswers(pilot, {WhatAreYou, LetsTrade, WantToSell, SellData});
+        ASSERT_TRUE(pilot.waitUntil([] { return GlobData.sis.bio_mass == 0; }, 2min));
+        GiveAnswers(pilot, {WantToBuy, BuyTechnology});
+        for (int plans = 0; plans < 13 && !Story.landerShields.has(kLanderShieldQuakes); ++plans)
+            GiveAnswers(pilot, {BuyIt});
+        EXPECT_TRUE(Story.landerShields.has(kLanderShieldQuakes));
+        GiveAnswers(pilot, {NotToday}); // Leaving the shop, by the counter if the credit is spent.
+        TakeLeave(pilot);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
+    }
+
     /// The Veroz polished three parts off the Razur's urn; they hand it over, for mending.
     void takeTheUrn()
     {
@@ -349,6 +377,76 @@ protected:
         ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
         LeaveOrbit(pilot);
         EXPECT_TRUE(Story.boilerAboard);
+    }
+
+    /// Cadence burst like an egg; its shell lies on a world the Vudad baked, which quakes.
+    void learnWhatBurstCadence()
+    {
+        visit(SpecialSystem::SecondEggshell);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet));
+        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
+        LeaveOrbit(pilot);
+        EXPECT_TRUE(Story.secondEggshellAboard);
+        EXPECT_EQ(Story.cadenceStage, CadenceStage::BurstWorldSeen);
+
+        using enum vudad::Phrase;
+        visit(SpecialSystem::VudadHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "vudad"));
+        GiveAnswers(pilot, {AskAboutBurstWorld});
+        EXPECT_EQ(Story.cadenceStage, CadenceStage::CauseKnown);
+        ASSERT_NO_FATAL_FAILURE(winTheBattle()); // Nobody leaves a Vudad kitchen unfed.
+        ASSERT_NO_FATAL_FAILURE(getAway());
+    }
+
+    /// Maestra Sele hears the truth, sees the shell, and wants her ships back from the Cloakroom;
+    /// with them back, she has a trick to play on the Vudad.
+    void bringBackTheRoruzeShips()
+    {
+        using enum roruze::Phrase;
+        visit(SpecialSystem::RoruzeHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon, "roruze"));
+        GiveAnswers(pilot, {OfferFriendship, AskToJoin, AskAboutHome, AskAboutCadence,
+                            AskAboutConcert, HintAtTruth, TellTruth, ShowEggshell, OfferRevenge,
+                            AskAboutShips, AskForWayIn});
+        TakeLeave(pilot);
+        EXPECT_TRUE(Story.cadenceLossKnown && Story.roruzeSentToVault && Story.vaultTicketAboard);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+
+        // The ticket opens the Cloakroom's door, which stays.
+        visit(SpecialSystem::Vault);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon));
+        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan, [] { return Story.vaultOpened.get(); }));
+        LeaveOrbit(pilot);
+
+        visit(SpecialSystem::RoruzeHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon, "roruze"));
+        GiveAnswers(pilot, {LeaveForVudad});
+        WaitForParting(pilot);
+        EXPECT_TRUE(Story.vudadLureKnown);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
+    /// The Vudad are sent off to an unbaked world, and leave five ships over the Pilot Light.
+    void takeThePilotLight()
+    {
+        using enum vudad::Phrase;
+        visit(SpecialSystem::VudadHome);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "vudad"));
+        GiveAnswers(pilot, {Lure, TellPlace, TellCrust, TellLife});
+        WaitForParting(pilot);
+        EXPECT_TRUE(Story.vudadLured);
+        ASSERT_NO_FATAL_FAILURE(getPast());
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+
+        visit(SpecialSystem::PilotLightSite);
+        ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "vudad"));
+        GiveAnswers(pilot, {AttackSite});
+        ASSERT_NO_FATAL_FAILURE(winTheBattle());
+        EXPECT_TRUE(Story.pilotLightGuardsBeaten);
+        ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
+        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
+        LeaveOrbit(pilot);
+        EXPECT_TRUE(Story.pilotLightAboard);
     }
 
     /// From flight, or the orbit's menu on its first item, by the text menus.
@@ -444,6 +542,21 @@ protected:
         }
     }
 
+    /// Back to flight in the system, past the hosts who call again after a battle at home.
+    void getAway()
+    {
+        for (int meetings = 0; meetings < 5; ++meetings) {
+            if (pilot.waitUntil([] { return IsFlyingInSystem() || PlanetIsLoaded(); }, 10s))
+                break;
+            ASSERT_NO_FATAL_FAILURE(getPast());
+        }
+        if (PlanetIsLoaded()) {
+            pilot.wait(4s); // The orbit's menu opens once the world has come into view.
+            LeaveOrbit(pilot);
+        }
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
     // Battles.
 
     /// From the choice of talk or battle, or from a talk that has ended in one: the foe is beaten
@@ -497,7 +610,7 @@ protected:
     Pilot pilot;
 };
 
-TEST_F(Playthrough, FromTheMainMenuToTheRazurBoilerSlow)
+TEST_F(Playthrough, FromTheMainMenuToThePilotLightSlow)
 {
     const auto began = std::chrono::steady_clock::now();
     StartNewGame(pilot);
@@ -508,11 +621,15 @@ TEST_F(Playthrough, FromTheMainMenuToTheRazurBoilerSlow)
     ASSERT_NO_FATAL_FAILURE(fetchTheWadding());
     ASSERT_NO_FATAL_FAILURE(fetchThePolly());
     ASSERT_NO_FATAL_FAILURE(sendTheVidizirToWar());
+    ASSERT_NO_FATAL_FAILURE(buyTheQuakeShield());
     ASSERT_NO_FATAL_FAILURE(takeTheUrn());
     ASSERT_NO_FATAL_FAILURE(gatherTwoUrnParts());
     ASSERT_NO_FATAL_FAILURE(fetchTheHelix());
     ASSERT_NO_FATAL_FAILURE(mendTheUrn());
     ASSERT_NO_FATAL_FAILURE(fetchTheBoiler());
+    ASSERT_NO_FATAL_FAILURE(learnWhatBurstCadence());
+    ASSERT_NO_FATAL_FAILURE(bringBackTheRoruzeShips());
+    ASSERT_NO_FATAL_FAILURE(takeThePilotLight());
 
     const auto took = std::chrono::steady_clock::now() - began;
     std::printf("Played %lld minutes by the virtual clock in %lld seconds.\n",
