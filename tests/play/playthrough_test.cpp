@@ -5,11 +5,12 @@
 // are decided at once. Everything else, every answer, orbit, landing and device, goes by the keys,
 // and nothing here writes the story: each step only checks what the game has made of it.
 //
-// The winning chain is played as far as the Vudad's Pilot Light. The eggshell worlds on the way
-// quake hard enough to kill a lander in seconds, so the Pedlars' quake shield is bought first.
+// The winning chain is played as far as the flagship's refit as the key. The eggshell worlds on
+// the way quake hard enough to kill a lander in seconds, so the Pedlars' quake shield comes first.
 
 #include "assets/conversations/commander/first_meeting.h"
 #include "assets/conversations/commander/starbase.h"
+#include "assets/conversations/dared/dialogue.h"
 #include "assets/conversations/ozevari/dialogue.h"
 #include "assets/conversations/polly/dialogue.h"
 #include "assets/conversations/razur/dialogue.h"
@@ -449,6 +450,30 @@ protected:
         EXPECT_TRUE(Story.pilotLightAboard);
     }
 
+    /// The Pilot Light warms the Dared out from under their sheet. With the Boiler and the Polly
+    /// aboard, they cut the flagship into the key, and the starbase fits the bomb.
+    void haveTheKeyCut()
+    {
+        using enum dared::Phrase;
+        visit(SpecialSystem::DaredHome);
+        constexpr WorldPlace kDaredWorld = {1};
+        ASSERT_NO_FATAL_FAILURE(orbit(kDaredWorld));
+        pilot.wait(4s);
+        ASSERT_NO_FATAL_FAILURE(useDevice(Device::PilotLight));
+        ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("dared"); }, 1min));
+        ASSERT_NO_FATAL_FAILURE(answerIfOffered(ALodger)); // Strangers say who they are.
+        GiveAnswers(pilot, {FreeEarth, CutTheKey});
+        WaitForParting(pilot);
+        EXPECT_TRUE(Story.daredFree);
+        EXPECT_EQ(Story.bombStage.get(), RefitStage::Begun);
+
+        // A fortnight in dock, and the commander sees the flagship off.
+        ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("commander"); }, 2min));
+        TakeLeave(pilot);
+        EXPECT_EQ(Story.bombStage.get(), RefitStage::Complete);
+        ASSERT_NO_FATAL_FAILURE(leaveStarbase());
+    }
+
     /// From flight, or the orbit's menu on its first item, by the text menus.
     void useDevice(Device device)
     {
@@ -610,7 +635,7 @@ protected:
     Pilot pilot;
 };
 
-TEST_F(Playthrough, FromTheMainMenuToThePilotLightSlow)
+TEST_F(Playthrough, FromTheMainMenuToTheRefitSlow)
 {
     const auto began = std::chrono::steady_clock::now();
     StartNewGame(pilot);
@@ -630,6 +655,7 @@ TEST_F(Playthrough, FromTheMainMenuToThePilotLightSlow)
     ASSERT_NO_FATAL_FAILURE(learnWhatBurstCadence());
     ASSERT_NO_FATAL_FAILURE(bringBackTheRoruzeShips());
     ASSERT_NO_FATAL_FAILURE(takeThePilotLight());
+    ASSERT_NO_FATAL_FAILURE(haveTheKeyCut());
 
     const auto took = std::chrono::steady_clock::now() - began;
     std::printf("Played %lld minutes by the virtual clock in %lld seconds.\n",
