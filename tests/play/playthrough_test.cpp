@@ -5,8 +5,9 @@
 // are decided at once. Everything else, every answer, orbit, landing and device, goes by the keys,
 // and nothing here writes the story: each step only checks what the game has made of it.
 //
-// The winning chain is played as far as the flagship's refit as the key. The eggshell worlds on
-// the way quake hard enough to kill a lander in seconds, so the Pedlars' quake shield comes first.
+// The winning chain is played as far as the Va-Zuder, whose guards the Polly sends away. The
+// eggshell worlds on the way quake hard enough to kill a lander in seconds, so the Pedlars' quake
+// shield comes first.
 
 #include "assets/conversations/commander/first_meeting.h"
 #include "assets/conversations/commander/starbase.h"
@@ -474,6 +475,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(leaveStarbase());
     }
 
+    /// At the Va-Zuder the Polly speaks as the Voice, and sends the lock's guards away.
+    void sendTheGuardsAway()
+    {
+        visit(SpecialSystem::VaZuder);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+        ASSERT_NO_FATAL_FAILURE(useDevice(Device::Polly));
+        ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("talkingpet"); }, 1min));
+        GiveAnswers(pilot, {polly::Phrase::DoTheVoice});
+        WaitForParting(pilot);
+        EXPECT_TRUE(Story.guardsDismissed);
+        ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
     /// From flight, or the orbit's menu on its first item, by the text menus.
     void useDevice(Device device)
     {
@@ -635,7 +649,7 @@ protected:
     Pilot pilot;
 };
 
-TEST_F(Playthrough, FromTheMainMenuToTheRefitSlow)
+TEST_F(Playthrough, FromTheMainMenuToTheVaZuderSlow)
 {
     const auto began = std::chrono::steady_clock::now();
     StartNewGame(pilot);
@@ -656,6 +670,7 @@ TEST_F(Playthrough, FromTheMainMenuToTheRefitSlow)
     ASSERT_NO_FATAL_FAILURE(bringBackTheRoruzeShips());
     ASSERT_NO_FATAL_FAILURE(takeThePilotLight());
     ASSERT_NO_FATAL_FAILURE(haveTheKeyCut());
+    ASSERT_NO_FATAL_FAILURE(sendTheGuardsAway());
 
     const auto took = std::chrono::steady_clock::now() - began;
     std::printf("Played %lld minutes by the virtual clock in %lld seconds.\n",
