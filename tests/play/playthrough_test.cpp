@@ -69,30 +69,41 @@ protected:
             return !host.empty() && IsTalking(host) &&
                    (playerInPlanetOrbit() || Story.encounterFlags != 0);
         };
+        // A host that means to fight waits at the choice of talk or battle.
+        const auto hostWaits = [&] {
+            return !host.empty() && !Dialogue::isRunning() && CommData.stem == host &&
+                   Story.encounterFlags != 0;
+        };
         const auto isThere = [&] {
             return PlanetIsLoaded() && place.holds(*pSolarSysState, *pSolarSysState->currentWorld);
         };
-        for (int tries = 0; tries < 10 && !isThere() && !FlyTo(pilot, place); ++tries) {
+        for (int tries = 0; tries < 10; ++tries) {
+            if (isThere() || FlyTo(pilot, place)) {
+                if (host.empty() || pilot.waitUntil(hostTalks, 5s))
+                    return;
+                if (pilot.waitUntil(hostWaits, 5s)) {
+                    pilot.tap(kSelect);
+                    ASSERT_TRUE(pilot.waitUntil(hostTalks)) << host << " did not talk.";
+                    return;
+                }
+            }
             if (pilot.waitUntil(hostTalks, 4s))
                 return;
             if (PlanetIsLoaded()) {
                 LeaveOrbit(pilot);
             } else {
                 ASSERT_NO_FATAL_FAILURE(getPast());
-                // The flagship may have drifted on into the orbit.
-                ASSERT_TRUE(pilot.waitUntil([] { return IsFlyingInSystem() || PlanetIsLoaded(); }));
+                // The flagship may have drifted on into the orbit, where the host may call.
+                ASSERT_TRUE(pilot.waitUntil(
+                    [&] { return IsFlyingInSystem() || PlanetIsLoaded() || hostTalks(); }));
+                if (hostTalks())
+                    return;
                 if (PlanetIsLoaded() && !isThere())
                     LeaveOrbit(pilot);
             }
             ASSERT_TRUE(pilot.waitUntil([&] { return IsFlyingInSystem() || isThere(); }));
         }
-        if (host.empty() || pilot.waitUntil(hostTalks, 5s))
-            return;
-        // A host that means to fight waits at the choice of talk or battle.
-        ASSERT_TRUE(CommData.stem == host && (playerInPlanetOrbit() || Story.encounterFlags != 0))
-            << host << " did not call.";
-        pilot.tap(kSelect);
-        ASSERT_TRUE(pilot.waitUntil(hostTalks)) << host << " did not talk.";
+        FAIL() << (host.empty() ? "The orbit" : host) << " was never reached.";
     }
 
     /// Lands near the node, picks it up and comes back to the orbit's menu. A world's storms may
@@ -332,10 +343,7 @@ protected:
     {
         JumpIntoHyperspace(pilot, StarOf(SpecialSystem::HelixSite).position() - POINT{0, 100});
         ASSERT_NO_FATAL_FAILURE(waitInSpace([] { return Story.helixUnguarded.get(); }));
-        if (!IsFlyingInHyperspace()) {
-            ASSERT_NO_FATAL_FAILURE(getPast()); // The news may come during a meeting.
-        }
-        ASSERT_TRUE(pilot.waitUntil(IsFlyingInHyperspace));
+        ASSERT_NO_FATAL_FAILURE(flyOn()); // The news may come during a meeting.
         EXPECT_TRUE(Story.vidizirRavuvuzidWar);
         visit(SpecialSystem::HelixSite);
         ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet));
@@ -579,6 +587,17 @@ protected:
         if (!std::exchange(instantVictory, false)) {
             ASSERT_NO_FATAL_FAILURE(readTheSalvageReport());
         }
+    }
+
+    /// Back to flight in hyperspace, past whoever meets the flagship there.
+    void flyOn()
+    {
+        for (int meetings = 0; meetings < 5; ++meetings) {
+            if (pilot.waitUntil(IsFlyingInHyperspace, 20s))
+                return;
+            ASSERT_NO_FATAL_FAILURE(getPast());
+        }
+        FAIL() << "The meetings never ended.";
     }
 
     /// Back to flight in the system, past the hosts who call again after a battle at home.
