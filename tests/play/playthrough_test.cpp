@@ -2,12 +2,13 @@
 // who dawdles until the Clearance reaches Earth.
 //
 // The flagship is moved between stars by short cuts, and is given fuel and crew; ordinary battles
-// are decided at once. Everything else, every answer, orbit, landing and device, goes by the keys,
-// and nothing here writes the story: each step only checks what the game has made of it.
+// are decided at once, and the Va-Zuder's last guards are destroyed as they come in. Everything
+// else, every answer, orbit, landing, device and module, goes by the keys, and nothing here writes
+// the story: each step only checks what the game has made of it.
 //
-// The winning chain is played as far as the Va-Zuder, whose guards the Polly sends away. The
-// eggshell worlds on the way quake hard enough to kill a lander in seconds, so the Pedlars' quake
-// shield comes first.
+// The winning chain is played as far as the first moments of the last battle. The eggshell worlds
+// on the way quake hard enough to kill a lander in seconds, so the Pedlars' quake shield comes
+// first.
 
 #include "assets/conversations/commander/first_meeting.h"
 #include "assets/conversations/commander/starbase.h"
@@ -23,14 +24,18 @@
 #include "assets/conversations/zivizi/dialogue.h"
 #include "assets/conversations/zuz/dialogue.h"
 #include "game/adventure/calendar/game_clock.h"
+#include "game/adventure/encounter.h"
 #include "game/adventure/flagship/capacity.h"
 #include "game/adventure/hyperspace.h"
 #include "game/adventure/hyperspace/scenery.h"
 #include "game/adventure/menus/devices.h"
+#include "game/adventure/starbase/outfit_rules.h"
 #include "game/adventure/universe.h"
 #include "game/battle/allies.h"
 #include "game/battle/battle.h"
+#include "game/battle/element.h"
 #include "game/battle/starship.h"
+#include "game/planets/generate/story_places.h"
 #include "game/planets/lander/landing.h"
 #include "game/planets/orbit.h"
 #include "game/planets/solar_system.h"
@@ -38,10 +43,12 @@
 #include "game/state/glob_data.h"
 #include "game/state/story.h"
 #include "support/pilot/conversation_moves.h"
+#include "support/pilot/encounter_moves.h"
 #include "support/pilot/hyperspace_moves.h"
 #include "support/pilot/lander_moves.h"
 #include "support/pilot/system_moves.h"
 #include "support/save_moves.h"
+#include "support/starbase_moves.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +97,7 @@ protected:
             if (pilot.waitUntil(hostTalks, 4s))
                 return;
             if (PlanetIsLoaded()) {
-                LeaveOrbit(pilot);
+                leaveOrbit();
             } else {
                 ASSERT_NO_FATAL_FAILURE(getPast());
                 // The flagship may have drifted on into the orbit, where the host may call.
@@ -99,7 +106,7 @@ protected:
                 if (hostTalks())
                     return;
                 if (PlanetIsLoaded() && !isThere())
-                    LeaveOrbit(pilot);
+                    leaveOrbit();
             }
             ASSERT_TRUE(pilot.waitUntil([&] { return IsFlyingInSystem() || isThere(); }));
         }
@@ -107,13 +114,26 @@ protected:
     }
 
     /// Lands near the node, picks it up and comes back to the orbit's menu. A world's storms may
-    /// take a lander or two first. A site that stays where it is has its own sign of being done.
-    void fetch(ScanType scan, const std::function<bool()>& isDone = {})
+    /// take a lander or two first, and a patrol may meet the flagship as it comes into orbit. A
+    /// site that stays where it is has its own sign of being done.
+    void fetch(WorldPlace place, ScanType scan, const std::function<bool()>& isDone = {})
     {
-        const auto done = [&] { return isDone ? isDone() : !FindNode(scan, 0); };
-        pilot.wait(4s);
-        ScanWorld(pilot);
-        for (int landings = 0; landings < 4 && !done(); ++landings) {
+        const auto done = [&] {
+            return isDone ? isDone() : PlanetIsLoaded() && !FindNode(scan, 0);
+        };
+        bool scanned = false;
+        for (int landings = 0; landings < 6 && !done(); ++landings) {
+            if (!scanned) {
+                pilot.wait(4s);
+                if (!PlanetIsLoaded()) {
+                    ASSERT_NO_FATAL_FAILURE(getAway());
+                    ASSERT_NO_FATAL_FAILURE(orbit(place));
+                    continue;
+                }
+                ScanWorld(pilot);
+                scanned = true;
+                continue;
+            }
             GlobData.sis.crew = std::max<std::uint16_t>(GlobData.sis.crew, 50);
             GlobData.sis.landers = std::max<std::uint8_t>(GlobData.sis.landers, 1);
             ASSERT_TRUE(FindNode(scan, 0));
@@ -128,8 +148,8 @@ protected:
     void fetchFrom(WorldPlace place, ScanType scan)
     {
         orbit(place);
-        fetch(scan);
-        LeaveOrbit(pilot);
+        fetch(place, scan);
+        leaveOrbit();
     }
 
     // The steps.
@@ -243,9 +263,9 @@ protected:
         TakeLeave(pilot);
         EXPECT_TRUE(Story.zuzSiteOpen);
         ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
-        fetch(kEnergyScan);
+        fetch(kWaddingMoon, kEnergyScan);
         EXPECT_TRUE(Story.waddingAboard);
-        LeaveOrbit(pilot);
+        leaveOrbit();
     }
 
     /// The Doved keep the Polly, under its Voice, which the Wadding keeps out.
@@ -270,8 +290,8 @@ protected:
         using enum vidizir::Phrase;
         visit(SpecialSystem::ErudavRuins);
         ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon));
-        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
-        LeaveOrbit(pilot);
+        ASSERT_NO_FATAL_FAILURE(fetch(kFirstMoon, kEnergyScan));
+        leaveOrbit();
         EXPECT_TRUE(Story.erudavHailerAboard);
 
         visit(SpecialSystem::VidizirHome);
@@ -347,8 +367,8 @@ protected:
         EXPECT_TRUE(Story.vidizirRavuvuzidWar);
         visit(SpecialSystem::HelixSite);
         ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet));
-        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
-        LeaveOrbit(pilot);
+        ASSERT_NO_FATAL_FAILURE(fetch(kFirstPlanet, kEnergyScan));
+        leaveOrbit();
         EXPECT_TRUE(Story.helixAboard);
     }
 
@@ -384,8 +404,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(winTheBattle());
         EXPECT_TRUE(Story.ziviziAmbushBeaten);
         ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
-        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
-        LeaveOrbit(pilot);
+        ASSERT_NO_FATAL_FAILURE(fetch(kBoilerMoon, kEnergyScan));
+        leaveOrbit();
         EXPECT_TRUE(Story.boilerAboard);
     }
 
@@ -394,8 +414,8 @@ protected:
     {
         visit(SpecialSystem::SecondEggshell);
         ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet));
-        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
-        LeaveOrbit(pilot);
+        ASSERT_NO_FATAL_FAILURE(fetch(kFirstPlanet, kEnergyScan));
+        leaveOrbit();
         EXPECT_TRUE(Story.secondEggshellAboard);
         EXPECT_EQ(Story.cadenceStage, CadenceStage::BurstWorldSeen);
 
@@ -425,8 +445,9 @@ protected:
         // The ticket opens the Cloakroom's door, which stays.
         visit(SpecialSystem::Vault);
         ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon));
-        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan, [] { return Story.vaultOpened.get(); }));
-        LeaveOrbit(pilot);
+        ASSERT_NO_FATAL_FAILURE(
+            fetch(kFirstMoon, kEnergyScan, [] { return Story.vaultOpened.get(); }));
+        leaveOrbit();
 
         visit(SpecialSystem::RoruzeHome);
         ASSERT_NO_FATAL_FAILURE(orbit(kFirstMoon, "roruze"));
@@ -454,8 +475,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(winTheBattle());
         EXPECT_TRUE(Story.pilotLightGuardsBeaten);
         ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
-        ASSERT_NO_FATAL_FAILURE(fetch(kEnergyScan));
-        LeaveOrbit(pilot);
+        ASSERT_NO_FATAL_FAILURE(fetch(kFirstPlanet, kEnergyScan));
+        leaveOrbit();
         EXPECT_TRUE(Story.pilotLightAboard);
     }
 
@@ -480,7 +501,39 @@ protected:
         ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("commander"); }, 2min));
         TakeLeave(pilot);
         EXPECT_EQ(Story.bombStage.get(), RefitStage::Complete);
+        ASSERT_NO_FATAL_FAILURE(outfitAroundTheBomb());
         ASSERT_NO_FATAL_FAILURE(leaveStarbase());
+    }
+
+    /// The refit leaves six module slots, all empty, and funds without end: quarters for a crew,
+    /// chargers, and the best guns on offer at the bow. From the starbase's menu on its first item.
+    void outfitAroundTheBomb()
+    {
+        constexpr int kFirstFreeSlot = kModuleSlotCount - 6;
+        const auto priced = [](Module kind) { return ModulePrice(kind) != 0; };
+        constexpr std::array kGuns = {MOD_WEAPON_3, MOD_WEAPON_2, MOD_WEAPON_1};
+        const Module gun = *std::ranges::find_if(kGuns, priced);
+        const std::array<Module, 6> plan = {MOD_CREW_QUARTERS, MOD_CREW_QUARTERS, MOD_CREW_QUARTERS,
+                                            MOD_CHARGER,       MOD_CHARGER,       gun};
+        WaitForParting(pilot);
+        pilot.wait(3s);
+        EnterOutfit(pilot);
+        pilot.tap({kDown, kSelect}); // Modules, on the first free slot.
+        for (int slot = kFirstFreeSlot; slot < kModuleSlotCount; ++slot) {
+            const OutfitPlace place = {OutfitRow::Modules, slot};
+            const Module kind = plan.at(slot - kFirstFreeSlot);
+            pilot.tap(kSelect);
+            int steps = 0;
+            for (Module offered = FirstKindOnOffer(place.row); offered != kind; ++steps)
+                offered = NextKindOnOffer(place, offered, 1);
+            pilot.tap(kDown, steps);
+            pilot.tap({kSelect, kRight});
+            EXPECT_EQ(GlobData.sis.module_slots.at(slot), kind);
+        }
+        pilot.tap({kCancel, kDown, kDown, kSelect}); // Out of the modules and the outfitter.
+        pilot.wait(1s);
+        pilot.tap(kUp);
+        GlobData.sis.crew = static_cast<std::uint16_t>(GetCrewPodCapacity());
     }
 
     /// At the Va-Zuder the Polly speaks as the Voice, and sends the lock's guards away.
@@ -494,6 +547,34 @@ protected:
         WaitForParting(pilot);
         EXPECT_TRUE(Story.guardsDismissed);
         ASSERT_TRUE(pilot.waitUntil(IsFlyingInSystem));
+    }
+
+    /// The last guards wait on the Va-Zuder's moon; beaten, they leave the platform to the Polly.
+    void beatTheLastGuards()
+    {
+        ASSERT_NO_FATAL_FAILURE(orbit(kVaZuderPlace, "kalvex"));
+        ASSERT_NO_FATAL_FAILURE(destroyEveryFoe());
+        ASSERT_TRUE(pilot.waitUntil([] { return GameActivity.is(ACT_FINAL_BATTLE); }));
+    }
+
+    /// The Polly speaks its last at the choice of talk or battle, and the flagship goes in.
+    void beginTheLastBattle()
+    {
+        // The choice heeds a key only once it has sounded its alarm.
+        for (int tries = 0;
+             tries < 5 && !pilot.waitUntil([] { return IsTalking("talkingpet"); }, 3s); ++tries)
+            pilot.tap(kSelect);
+        ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("talkingpet"); }));
+        TakeLeave(pilot);
+        pilot.wait(3s);
+        pilot.tap(kSelect); // The flagship, which carries the bomb.
+        const auto isShip = [](int side) {
+            return [side] {
+                return FindElement(
+                    [side](const ELEMENT& e) { return e.isShip() && e.side == side; });
+            };
+        };
+        EXPECT_TRUE(pilot.waitUntil([&] { return isShip(kPlayerSide)() && isShip(kAlienSide)(); }));
     }
 
     /// From flight, or the orbit's menu on its first item, by the text menus.
@@ -589,6 +670,18 @@ protected:
         }
     }
 
+    /// From the orbit's menu on its first item, past whoever meets the flagship as it goes, or has
+    /// met it already.
+    void leaveOrbit()
+    {
+        if (!GameActivity.has(ACTF_GO_ENCOUNTER)) {
+            pilot.tap({kUp, kSelect});
+            if (pilot.waitUntil(IsFlyingInSystem, 10s))
+                return;
+        }
+        ASSERT_NO_FATAL_FAILURE(getAway());
+    }
+
     /// Back to flight in hyperspace, past whoever meets the flagship there.
     void flyOn()
     {
@@ -630,6 +723,26 @@ protected:
         ASSERT_NO_FATAL_FAILURE(readTheSalvageReport());
     }
 
+    /// From a talk that ends in a battle that cannot be won at once: each foe is destroyed as it
+    /// comes in, and our ships are picked as the battle asks.
+    void destroyEveryFoe()
+    {
+        TakeLeave(pilot);
+        const auto inBattle = [] { return GameActivity.is(ACT_ENCOUNTER); };
+        ASSERT_TRUE(pilot.waitUntil(inBattle));
+        for (int ships = 0; ships < 30 && inBattle(); ++ships) {
+            const auto bothIn = [&]() -> bool {
+                return !inBattle() || (IsFighting(kPlayerSide) && IsFighting(kAlienSide));
+            };
+            if (!pilot.waitUntil(bothIn, 10s)) {
+                pilot.tap(kSelect); // The first ship on offer.
+            } else if (inBattle()) {
+                ASSERT_NO_FATAL_FAILURE(DestroyShipOf(pilot, kAlienSide));
+            }
+        }
+        ASSERT_FALSE(inBattle()) << "The battle never ended.";
+    }
+
     /// It waits for a key, unless the story goes straight on.
     void readTheSalvageReport()
     {
@@ -668,7 +781,7 @@ protected:
     Pilot pilot;
 };
 
-TEST_F(Playthrough, FromTheMainMenuToTheVaZuderSlow)
+TEST_F(Playthrough, FromTheMainMenuToTheLastBattleSlow)
 {
     const auto began = std::chrono::steady_clock::now();
     StartNewGame(pilot);
@@ -690,6 +803,8 @@ TEST_F(Playthrough, FromTheMainMenuToTheVaZuderSlow)
     ASSERT_NO_FATAL_FAILURE(takeThePilotLight());
     ASSERT_NO_FATAL_FAILURE(haveTheKeyCut());
     ASSERT_NO_FATAL_FAILURE(sendTheGuardsAway());
+    ASSERT_NO_FATAL_FAILURE(beatTheLastGuards());
+    ASSERT_NO_FATAL_FAILURE(beginTheLastBattle());
 
     const auto took = std::chrono::steady_clock::now() - began;
     std::printf("Played %lld minutes by the virtual clock in %lld seconds.\n",

@@ -1,6 +1,7 @@
 #include "support/pilot/system_moves.h"
 
 #include "game/battle/angles.h"
+#include "game/battle/velocity.h"
 #include "game/planets/solar_system.h"
 #include "game/planets/system_layout.h"
 #include "game/planets/system_view.h"
@@ -15,6 +16,11 @@ namespace ovn {
 namespace {
 
 constexpr auto kLongestFlight = 10min;
+
+// A flagship with many thrusters flies past a world between two frames; one without them is caught.
+constexpr int kSpeedThatStops = 40;
+constexpr int kNear = 80;      ///< Pixels of the window.
+constexpr int kThrustStep = 8; ///< The speed one thrust adds.
 
 /// A key that is held for as long as it is wanted.
 class HeldKey {
@@ -79,11 +85,21 @@ bool SteerUntil(Pilot& pilot, const std::function<bool()>& arrived,
     HeldKey thrust(pilot, FlightControl::Up);
     const auto deadline = pilot.now() + kLongestFlight;
     while (!arrived() && IsFlyingInSystem() && pilot.now() < deadline) {
-        const int turn =
-            NormalizeFacing(CourseTo(goal()) - GetFrameIndex(GlobData.ship_stamp.frame));
+        // The way it should go: flat out, until it is near enough to be caught by the goal.
+        const POINT to = goal();
+        const int course = CourseTo(to);
+        const int maxSpeed = pSolarSysState->maxSpeed;
+        const int speed = Length(to - GlobData.ship_stamp.origin) > kNear
+                              ? maxSpeed
+                              : std::min(maxSpeed, kSpeedThatStops);
+        const POINT amiss =
+            Polar(FacingToAngle(course), speed) - GetCurrentVelocityComponents(GlobData.velocity);
+        const bool onCourse = Length(amiss) < kThrustStep;
+        const int turn = NormalizeFacing((onCourse ? course : FacingOf(amiss)) -
+                                         GetFrameIndex(GlobData.ship_stamp.frame));
         right.set(turn != 0 && turn < kFacingAft);
         left.set(turn >= kFacingAft);
-        thrust.set(FacingWithin(turn, 0, 1));
+        thrust.set(!onCourse && FacingWithin(turn, 0, 1));
         if (pilot.waitUntil(arrived, 33ms))
             break;
     }
