@@ -69,38 +69,65 @@ Joystick* OpenJoystick(int number)
     return FindJoystick(number);
 }
 
-constexpr std::string_view kPolarityZero = "polarity zero";
+/// Why a joystick gesture names no input that there is.
+enum class JoystickFault { Port, Axis, Button, Hat, PolarityZero, Polarity, Direction };
 
-/// What makes a joystick gesture name no input there is, in the words of the log, or nothing.
-std::optional<std::string> JoystickFlaw(const VControl_Gesture& gesture)
+struct JoystickFlaw {
+    JoystickFault fault;
+    int number = 0; ///< Of the port, axis, button or hat that is missing.
+};
+
+/// In the words of the log.
+std::string Describe(const JoystickFlaw& flaw)
 {
-    const auto illegal = [](const char* part, int number) {
-        return "illegal " + std::string(part) + " " + std::to_string(number);
+    const auto illegal = [&flaw](const char* part) {
+        return "illegal " + std::string(part) + " " + std::to_string(flaw.number);
     };
+    switch (flaw.fault) {
+    case JoystickFault::Port:
+        return illegal("port");
+    case JoystickFault::Axis:
+        return illegal("axis");
+    case JoystickFault::Button:
+        return illegal("button");
+    case JoystickFault::Hat:
+        return illegal("hat");
+    case JoystickFault::PolarityZero:
+        return "polarity zero";
+    case JoystickFault::Polarity:
+        return "illegal polarity";
+    case JoystickFault::Direction:
+        return "illegal direction";
+    }
+    return {};
+}
+
+std::optional<JoystickFlaw> FindJoystickFlaw(const VControl_Gesture& gesture)
+{
     const Joystick* joystick = OpenJoystick(gesture.joystick);
     if (!joystick)
-        return illegal("port", gesture.joystick);
+        return JoystickFlaw{JoystickFault::Port, gesture.joystick};
     const auto below = [&gesture](std::size_t count) {
         return gesture.index >= 0 && gesture.index < static_cast<int>(count);
     };
     switch (gesture.type) {
     case GestureType::Button:
         if (!below(static_cast<std::size_t>(joystick->numButtons)))
-            return illegal("button", gesture.index);
+            return JoystickFlaw{JoystickFault::Button, gesture.index};
         return std::nullopt;
     case GestureType::Axis:
         if (!below(joystick->axes.size()))
-            return illegal("axis", gesture.index);
+            return JoystickFlaw{JoystickFault::Axis, gesture.index};
         if (gesture.direction == 0)
-            return std::string(kPolarityZero);
+            return JoystickFlaw{JoystickFault::PolarityZero};
         if (std::abs(gesture.direction) != 1)
-            return "illegal polarity";
+            return JoystickFlaw{JoystickFault::Polarity};
         return std::nullopt;
     case GestureType::Hat:
         if (!below(joystick->hats.size()))
-            return illegal("hat", gesture.index);
+            return JoystickFlaw{JoystickFault::Hat, gesture.index};
         if (std::ranges::count(kHatDirections, gesture.direction) == 0)
-            return "illegal direction";
+            return JoystickFlaw{JoystickFault::Direction};
         return std::nullopt;
     case GestureType::Key:
     case GestureType::None:
@@ -119,11 +146,11 @@ bool Exists(const VControl_Gesture& gesture, bool isUnbinding)
             log_add(LogLevel::Warning, "VControl: Illegal key index %d", gesture.index);
         return IsKnownKey(gesture.index);
     }
-    const std::optional<std::string> flaw = JoystickFlaw(gesture);
+    const std::optional<JoystickFlaw> flaw = FindJoystickFlaw(gesture);
     // Binding is refused quietly unless the gesture has no direction; unbinding names the fault.
-    if (flaw && (isUnbinding || *flaw == kPolarityZero)) {
+    if (flaw && (isUnbinding || flaw->fault == JoystickFault::PolarityZero)) {
         log_add(LogLevel::Debug, "VControl: Attempted to %s %s",
-                isUnbinding ? "unbind from" : "bind to", flaw->c_str());
+                isUnbinding ? "unbind from" : "bind to", Describe(*flaw).c_str());
     }
     return !flaw;
 }
