@@ -1,5 +1,6 @@
 #include "game/adventure/hyperspace.h"
 #include "game/planets/star_table.h"
+#include "support/star_names.h"
 
 #include <gtest/gtest.h>
 
@@ -94,28 +95,6 @@ TEST(StarTable, ANewCaptainHasFuelForSeveralReturnTrips)
     const auto home = std::ranges::find(starmap_array, SpecialSystem::Vuz, &STAR_DESC::index);
     ASSERT_EQ(home->name, GameText::StarSol);
     EXPECT_GE(OrdinaryStarsWithin(500, home->position()), 5);
-}
-
-/// The words of game.texts, by entry number.
-std::map<int, std::string> GameWords()
-{
-    std::map<int, std::string> words;
-    std::ifstream file(OVN_SOURCE_DIR "/assets/texts/game.texts");
-    const std::regex entry(R"(#(\d+) \w+: (.*))");
-    std::smatch match;
-    for (std::string line; std::getline(file, line);)
-        if (std::regex_match(line, match, entry))
-            words[std::stoi(match[1])] = match[2];
-    return words;
-}
-
-std::string FullName(const STAR_DESC& star, const std::map<int, std::string>& words)
-{
-    const std::string& name = words.at(static_cast<int>(star.name));
-    if (star.prefix == StarPrefix::Alone)
-        return name;
-    const int prefix = static_cast<int>(GameText::PrefixGreat) + static_cast<int>(star.prefix) - 1;
-    return words.at(prefix) + " " + name;
 }
 
 // Directions are given as the star map shows them, "Old Oven, 629.1 : 220.8", and a player who
