@@ -1,13 +1,47 @@
-// Breaking a text into lines, in the current font.
+// Breaking a text into lines. The game does it as it draws, and the content builder the same way
+// when it checks that a text fits, so both take the rule from here.
 
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 namespace ovn {
 
-/// Takes one line off the front of `text`: up to a newline, or as many whole words as are narrower
-/// than `width`. A word that is too wide by itself gets a line of its own.
+/// Whether the space at `at` may end a line. Those round the colon of a place on the map,
+/// "629.1 : 220.8", may not, so that its two numbers are always read together.
+constexpr bool IsLineBreak(std::string_view text, std::size_t at)
+{
+    const auto isDigit = [text](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    const auto isPairAround = [&](std::size_t colon) {
+        return colon >= 2 && colon + 2 < text.size() && text[colon] == ':' &&
+               text[colon - 1] == ' ' && text[colon + 1] == ' ' && isDigit(colon - 2) &&
+               isDigit(colon + 2);
+    };
+    return text[at] == ' ' && !isPairAround(at + 1) && !(at >= 1 && isPairAround(at - 1));
+}
+
+/// How much of `paragraph`, which holds no newline, goes on its first line: as many words as are
+/// narrower than `width` by `measure`. A word that is too wide by itself gets the line to itself.
+template <typename Measure>
+std::size_t FirstLineLength(std::string_view paragraph, int width, Measure measure)
+{
+    const auto nextBreak = [paragraph](std::size_t from) {
+        std::size_t at = paragraph.find(' ', from);
+        while (at != std::string_view::npos && !IsLineBreak(paragraph, at))
+            at = paragraph.find(' ', at + 1);
+        return std::min(at, paragraph.size());
+    };
+    std::size_t end = nextBreak(0);
+    while (end < paragraph.size() && measure(paragraph.substr(0, nextBreak(end + 1))) < width)
+        end = nextBreak(end + 1);
+    return end;
+}
+
+/// Takes one line off the front of `text`, in the current font: up to a newline, or as much as
+/// FirstLineLength allows.
 std::string_view getLineWithinWidth(std::string_view& text, int width);
 
 } // namespace ovn

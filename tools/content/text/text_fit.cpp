@@ -1,6 +1,7 @@
 #include "text/text_fit.h"
 
 #include "font/font.h"
+#include "libs/graphics/line_breaking.h"
 
 namespace ovn::content {
 
@@ -13,21 +14,17 @@ void CheckWidth(const Font& font, std::string_view text, int limit, const Statem
                    std::to_string(limit));
 }
 
-/// How many lines `text` takes when it is broken at spaces, as the game does, to stay below
-/// `limit`.
+/// How many lines `text` takes when it is broken as the game breaks it, to stay below `limit`.
 int WrappedLines(const Font& font, std::string_view text, int limit, const Statement& where)
 {
-    int lines = 1;
-    std::string line;
-    for (const std::string_view word : Split(text, ' ')) {
-        CheckWidth(font, word, limit - 1, where);
-        line.append(line.empty() ? "" : " ").append(word);
-        if (font.width(line, where) >= limit) {
-            line = word;
-            ++lines;
-        }
+    const auto measure = [&](std::string_view part) { return font.width(part, where); };
+    for (int lines = 1;; ++lines) {
+        const std::size_t end = FirstLineLength(text, limit, measure);
+        CheckWidth(font, text.substr(0, end), limit - 1, where);
+        if (end >= text.size())
+            return lines;
+        text.remove_prefix(end + 1);
     }
-    return lines;
 }
 
 /// `fit ENTRIES FONT WIDTH [rows=HEIGHT]`
