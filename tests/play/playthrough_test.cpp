@@ -3,12 +3,13 @@
 //
 // The flagship is moved between stars by short cuts, and is given fuel and crew; ordinary battles
 // are decided at once, and the Va-Zuder's last guards are destroyed as they come in. Everything
-// else, every answer, orbit, landing, device and module, goes by the keys, and nothing here writes
-// the story: each step only checks what the game has made of it.
+// else, every answer, orbit, landing, device, module and escort bought, and the last battle itself,
+// goes by the keys, and nothing here writes the story: each step only checks what the game has made
+// of it.
 //
-// The winning chain is played as far as the first moments of the last battle. The eggshell worlds
-// on the way quake hard enough to kill a lander in seconds, so the Pedlars' quake shield comes
-// first.
+// The eggshell worlds on the way quake hard enough to kill a lander in seconds, so the Pedlars'
+// quake shield comes first. The last battle is fought by a fleet: the escorts bring the Va-Zuder's
+// shield down, and the flagship, which alone opens its gate, goes in last.
 
 #include "assets/conversations/commander/first_meeting.h"
 #include "assets/conversations/commander/starbase.h"
@@ -30,6 +31,7 @@
 #include "game/adventure/hyperspace/scenery.h"
 #include "game/adventure/menus/devices.h"
 #include "game/adventure/starbase/outfit_rules.h"
+#include "game/adventure/starbase/shipyard_rules.h"
 #include "game/adventure/universe.h"
 #include "game/battle/allies.h"
 #include "game/battle/battle.h"
@@ -42,6 +44,7 @@
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
 #include "game/state/story.h"
+#include "support/pilot/battle_moves.h"
 #include "support/pilot/conversation_moves.h"
 #include "support/pilot/encounter_moves.h"
 #include "support/pilot/hyperspace_moves.h"
@@ -52,16 +55,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace ovn {
 namespace {
 
 constexpr std::size_t kRadioactives = 6;
 constexpr WorldPlace kIo = {kJupiter, 0};
-
-bool IsTalking(std::string_view stem)
-{
-    return Dialogue::isRunning() && CommData.stem == stem;
-}
 
 class Playthrough : public testing::Test {
 protected:
@@ -502,6 +502,7 @@ protected:
         TakeLeave(pilot);
         EXPECT_EQ(Story.bombStage.get(), RefitStage::Complete);
         ASSERT_NO_FATAL_FAILURE(outfitAroundTheBomb());
+        ASSERT_NO_FATAL_FAILURE(fillTheBays());
         ASSERT_NO_FATAL_FAILURE(leaveStarbase());
     }
 
@@ -536,6 +537,37 @@ protected:
         GlobData.sis.crew = static_cast<std::uint16_t>(GetCrewPodCapacity());
     }
 
+    /// The last battle wants a fleet: every free bay gets a Dared ship, newly allied, and its crew,
+    /// all by the shipyard's keys. From the starbase's menu on its first item, and back to it.
+    void fillTheBays()
+    {
+        const std::vector<Race> allies = AlliedRaces();
+        const auto dared = std::ranges::find(allies, Race::Dared);
+        ASSERT_NE(dared, allies.end()) << "The Dared are no allies.";
+        EnterShipyard(pilot);
+        pilot.tap({kSelect, kDown}); // Into the hangar, on the first bay.
+        for (int bay = 0; bay < kMaxEscorts; ++bay) {
+            if (bay == kBaysPerRow)
+                pilot.tap(kDown); // The lower row, from its first bay.
+            if (!EscortInBay(bay)) {
+                pilot.tap(kSelect);
+                pilot.tap(kDown, static_cast<int>(dared - allies.begin()));
+                pilot.tap(kSelect); // Bought, with a crew of one.
+                const SHIP_FRAGMENT* escort = EscortInBay(bay);
+                ASSERT_TRUE(escort) << "Bay " << bay << " is still empty.";
+                for (int hired = 0; hired < 60 && escort->crew_level < escort->max_crew; ++hired)
+                    pilot.tap(kUp);
+                pilot.tap(kSelect);
+                EXPECT_EQ(escort->crew_level, escort->max_crew);
+            }
+            pilot.tap(kRight);
+        }
+        pilot.tap({kCancel, kDown, kDown, kSelect}); // Out of the hangar and the shipyard.
+        pilot.wait(1s);
+        pilot.tap({kUp, kUp});
+        EXPECT_EQ(FreeEscortBays(), 0);
+    }
+
     /// At the Va-Zuder the Polly speaks as the Voice, and sends the lock's guards away.
     void sendTheGuardsAway()
     {
@@ -560,14 +592,7 @@ protected:
     /// The Polly speaks its last at the choice of talk or battle, and the flagship goes in.
     void beginTheLastBattle()
     {
-        // The choice heeds a key only once it has sounded its alarm.
-        for (int tries = 0;
-             tries < 5 && !pilot.waitUntil([] { return IsTalking("talkingpet"); }, 3s); ++tries)
-            pilot.tap(kSelect);
-        ASSERT_TRUE(pilot.waitUntil([] { return IsTalking("talkingpet"); }));
-        TakeLeave(pilot);
-        pilot.wait(3s);
-        pilot.tap(kSelect); // The flagship, which carries the bomb.
+        ASSERT_NO_FATAL_FAILURE(GoIntoTheLastBattle(pilot));
         const auto isShip = [](int side) {
             return [side] {
                 return FindElement(
@@ -575,6 +600,26 @@ protected:
             };
         };
         EXPECT_TRUE(pilot.waitUntil([&] { return isShip(kPlayerSide)() && isShip(kAlienSide)(); }));
+        const LastBattleOutcome outcome = TakeApartTheVaZuder(pilot);
+        std::printf("The last battle: %d generators left after %lld s of game time.\n",
+                    outcome.generatorsLeft, static_cast<long long>(outcome.took / 1s));
+        ASSERT_TRUE(outcome.won);
+    }
+
+    /// The lock bursts: the ending, the credits, and a last word from every people that is left.
+    void watchTheEnding()
+    {
+        ASSERT_TRUE(pilot.waitUntil([] { return GameActivity.is(ACT_VICTORY); }, 3min));
+        std::set<std::string_view> speakers;
+        const auto isNewSpeaker = [&] {
+            return Dialogue::isRunning() && !speakers.contains(CommData.stem);
+        };
+        while (pilot.waitUntil(isNewSpeaker, 3min))
+            speakers.insert(CommData.stem);
+        EXPECT_EQ(speakers.size(), 15u);
+        EXPECT_TRUE(GameActivity.is(ACT_VICTORY)) << "The credits do not leave by themselves.";
+        pilot.tap(kCancel);
+        EXPECT_TRUE(pilot.waitUntil([] { return !GameActivity.is(ACT_VICTORY); }, 5s));
     }
 
     /// From flight, or the orbit's menu on its first item, by the text menus.
@@ -781,7 +826,7 @@ protected:
     Pilot pilot;
 };
 
-TEST_F(Playthrough, FromTheMainMenuToTheLastBattleSlow)
+TEST_F(Playthrough, FromTheMainMenuToTheEndingSlow)
 {
     const auto began = std::chrono::steady_clock::now();
     StartNewGame(pilot);
@@ -805,6 +850,7 @@ TEST_F(Playthrough, FromTheMainMenuToTheLastBattleSlow)
     ASSERT_NO_FATAL_FAILURE(sendTheGuardsAway());
     ASSERT_NO_FATAL_FAILURE(beatTheLastGuards());
     ASSERT_NO_FATAL_FAILURE(beginTheLastBattle());
+    ASSERT_NO_FATAL_FAILURE(watchTheEnding());
 
     const auto took = std::chrono::steady_clock::now() - began;
     std::printf("Played %lld minutes by the virtual clock in %lld seconds.\n",

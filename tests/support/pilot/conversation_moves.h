@@ -56,6 +56,12 @@ inline void WaitForParting(Pilot& pilot)
     EXPECT_TRUE(pilot.waitUntil([] { return !Dialogue::isRunning(); }, 10min));
 }
 
+/// Whether the conversation with `stem` is on the screen.
+inline bool IsTalking(std::string_view stem)
+{
+    return Dialogue::isRunning() && CommData.stem == stem;
+}
+
 /// Gives the last answer on offer, which as a rule is the way out, until the screen has closed or
 /// another conversation has begun.
 inline void TakeLeave(Pilot& pilot)

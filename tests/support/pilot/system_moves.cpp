@@ -7,6 +7,7 @@
 #include "game/planets/system_view.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
+#include "support/pilot/held_key.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,6 @@ constexpr auto kLongestFlight = 10min;
 constexpr int kSpeedThatStops = 40;
 constexpr int kNear = 80;      ///< Pixels of the window.
 constexpr int kThrustStep = 8; ///< The speed one thrust adds.
-
-/// A key that is held for as long as it is wanted.
-class HeldKey {
-public:
-    HeldKey(Pilot& pilot, FlightControl control) : pilot_(pilot), key_{control} {}
-    ~HeldKey() { set(false); }
-
-    void set(bool down)
-    {
-        if (down != std::exchange(down_, down))
-            down ? pilot_.press(key_) : pilot_.release(key_);
-    }
-
-private:
-    Pilot& pilot_;
-    FlightKey key_;
-    bool down_ = false;
-};
 
 std::vector<POINT> WorldsInWindow()
 {
