@@ -413,7 +413,8 @@ LastBattleOutcome TakeApartTheVaZuder(Pilot& pilot)
         pilot.wait(kFrame);
     }
     const ELEMENT* ship = ShipOf(kPlayerSide);
-    outcome.won = !battleIsOn() && ship && ship->hit_points != 0 && !FindElement(IsGenerator);
+    // The ships are unloaded by now, so the generators are as they were last seen.
+    outcome.won = !battleIsOn() && ship && ship->hit_points != 0 && outcome.generatorsLeft == 0;
     return outcome;
 }
 
