@@ -49,24 +49,24 @@ constexpr int kGateBerth = 1100; ///< From the platform, going round it.
 /// Frames to come to rest from a speed, a frame a world unit: turning round and thrusting back.
 constexpr int kBrakingFrames = 24;
 
-// The reach of the guns of the ship at the keys, and the lines of fire that come of it. They are
-// set by AimWith for each ship that goes in.
-int gunReach = 0;
-int nearestShot = 0; ///< From the generator.
-int farthestShot = 0;
-int standOff = 0; ///< The nearest to the generator that it makes for.
+/// The reach of a ship's guns, and the lines of fire that come of it, in world units.
+struct Guns {
+    int reach = 0;
+    int nearestShot = 0; ///< From the generator.
+    int standOff = 0;    ///< The nearest to the generator that it makes for.
+};
 
 /// The flagship's shots go 96 a frame for 15 frames, from 112 ahead of it; the Dared escorts'
 /// lasers reach less far.
-void AimWith(const ELEMENT& ship)
+Guns GunsOf(const ELEMENT& ship)
 {
     constexpr int kFlagshipReach = 1400;
     constexpr int kEscortReach = 560;
     constexpr int kNearestFlagshipShot = 360;
-    gunReach = ship.parent->species == Species::Flagship ? kFlagshipReach : kEscortReach;
-    farthestShot = gunReach;
-    standOff = gunReach * 9 / 14;
-    nearestShot = std::min(kNearestFlagshipShot, gunReach / 3);
+    const int reach = ship.parent->species == Species::Flagship ? kFlagshipReach : kEscortReach;
+    return {.reach = reach,
+            .nearestShot = std::min(kNearestFlagshipShot, reach / 3),
+            .standOff = reach * 9 / 14};
 }
 
 ELEMENT* ShipOf(int side)
@@ -122,7 +122,7 @@ bool Bears(const ELEMENT& ship, int facing, POINT target, int radius)
     const POINT along = Ahead(facing, kUnit);
     const int ahead = Component(way, along);
     const int aside = Component(way, {along.y, -along.x});
-    return ahead > 0 && ahead < gunReach && std::abs(aside) < radius;
+    return ahead > 0 && ahead < GunsOf(ship).reach && std::abs(aside) < radius;
 }
 
 /// Where the flagship should be, and which way it should then face.
@@ -157,6 +157,7 @@ const ELEMENT* Oncoming(const ELEMENT& ship)
 /// that the shots are not spread over them all.
 std::optional<Post> LineOfFire(const ELEMENT& ship, const ELEMENT& platform)
 {
+    const Guns guns = GunsOf(ship);
     std::optional<Post> best;
     int bestCost = 0;
     for (const ELEMENT& e : disp_q) {
@@ -167,8 +168,8 @@ std::optional<Post> LineOfFire(const ELEMENT& ship, const ELEMENT& platform)
         const POINT from = ShortestWay(ship.current.location - mark);
         for (int slant = -kWidestLine; slant <= kWidestLine; ++slant) {
             const int back = NormalizeFacing(outward + slant);
-            const int reach = std::clamp(Component(from, Ahead(back, kUnit)), standOff,
-                                         farthestShot - kNearStand / 2);
+            const int reach = std::clamp(Component(from, Ahead(back, kUnit)), guns.standOff,
+                                         guns.reach - kNearStand / 2);
             const POINT place = mark + Ahead(back, reach);
             const int cost = Length(ShortestWay(place - ship.current.location)) +
                              (e.hit_points == kFullGenerator ? kFreshCost : 0) +
@@ -286,6 +287,7 @@ private:
     void keepToLine(const ELEMENT& ship, const Post& post)
     {
         const Characteristics& drive = DescOf(ship).characteristics;
+        const Guns guns = GunsOf(ship);
         const int top = drive.max_thrust;
         const POINT out = Ahead(post.facing + kFacingAft, kUnit);
         const POINT side = {out.y, -out.x};
@@ -298,17 +300,17 @@ private:
         // In world units a frame: back across the line, and in along it from beyond the reach;
         // within it, on as it goes, for as long as that keeps it within.
         const int across = -std::clamp(aside / kLineApproach, -top, top);
-        const int outward = along > farthestShot
+        const int outward = along > guns.reach
                                 ? -top
-                                : std::clamp(outwardSpeed, (nearestShot - along) / kLookAhead,
-                                             (farthestShot - along) / kLookAhead);
+                                : std::clamp(outwardSpeed, (guns.nearestShot - along) / kLookAhead,
+                                             (guns.reach - along) / kLookAhead);
         const POINT wanted =
             (side * across + out * std::clamp(outward, -top, top)) * kVelocityScale / kUnit;
         const POINT amiss = wanted - velocity;
         const int amissAside = Component(amiss, side) / kVelocityScale;
         const int amissOut = Component(amiss, out) / kVelocityScale;
         const bool onLine =
-            std::abs(aside) < kLineWidth && along > nearestShot && along < farthestShot;
+            std::abs(aside) < kLineWidth && along > guns.nearestShot && along < guns.reach;
         const bool steady = std::abs(amissAside) <= (onLine ? kLineDrift : 1) &&
                             amissOut <= drive.thrust_increment / 2;
 
@@ -398,7 +400,6 @@ LastBattleOutcome TakeApartTheVaZuder(Pilot& pilot)
         }
         if (!helm)
             helm.emplace(pilot);
-        AimWith(*ship);
         outcome.generatorsLeft = GeneratorsLeft();
         outcome.took = pilot.now() - began;
         shieldWasUp = shieldWasUp || outcome.generatorsLeft != 0;
