@@ -1,19 +1,14 @@
 #include "support/star_names.h"
 
-#include <fstream>
-#include <regex>
+#include "support/text_sources.h"
 
 namespace ovn {
 
 std::map<int, std::string> GameWords()
 {
     std::map<int, std::string> words;
-    std::ifstream file(OVN_SOURCE_DIR "/assets/texts/game.texts");
-    const std::regex entry(R"(#(\d+) \w+: (.*))");
-    std::smatch match;
-    for (std::string line; std::getline(file, line);)
-        if (std::regex_match(line, match, entry))
-            words[std::stoi(match[1])] = match[2];
+    for (const content::TextEntry& entry : ReadTextSource("texts/game.texts"))
+        words[entry.number] = entry.text;
     return words;
 }
 

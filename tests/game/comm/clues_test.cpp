@@ -6,14 +6,12 @@
 #include "game/adventure/hyperspace.h"
 #include "game/planets/star_table.h"
 #include "support/star_names.h"
+#include "support/text_sources.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -215,20 +213,12 @@ const std::vector<Clue> kClues = {
 };
 
 /// The entries of a texts file, each as one line, by name, or by number if it has none.
-std::map<std::string, std::string> Entries(const std::filesystem::path& path)
+std::map<std::string, std::string> Entries(const std::string& path)
 {
     std::map<std::string, std::string> entries;
-    std::ifstream file(path);
-    const std::regex head(R"(#(\d+)(?: (\w+))?:? ?(.*))");
-    std::string* entry = nullptr;
-    std::smatch match;
-    for (std::string line; std::getline(file, line);) {
-        if (std::regex_match(line, match, head)) {
-            entry = &entries[match[2].matched ? match[2].str() : match[1].str()];
-            *entry = match[3];
-        } else if (entry && !line.empty() && !line.starts_with("//")) {
-            *entry += (entry->empty() ? "" : " ") + line;
-        }
+    for (content::TextEntry& entry : ReadTextSource(path)) {
+        std::ranges::replace(entry.text, '\n', ' ');
+        entries[entry.name.empty() ? std::to_string(entry.number) : entry.name] = entry.text;
     }
     return entries;
 }
@@ -255,10 +245,8 @@ TEST(Clues, EveryFactOnTheWayToTheEndIsToldWithItsDirections)
     std::map<std::string, std::map<std::string, std::string>> files;
     for (const Clue& clue : kClues) {
         SCOPED_TRACE(std::string(clue.fact) + ": " + clue.texts + " " + clue.phrase);
-        const std::filesystem::path path =
-            std::filesystem::path(OVN_SOURCE_DIR "/assets") / clue.texts;
         if (!files.contains(clue.texts))
-            files[clue.texts] = Entries(path);
+            files[clue.texts] = Entries(clue.texts);
         const auto& entries = files[clue.texts];
         const auto entry = entries.find(clue.phrase);
         ASSERT_NE(entry, entries.end()) << "no such phrase";
