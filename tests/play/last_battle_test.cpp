@@ -3,7 +3,6 @@
 #include "game/adventure/flagship/capacity.h"
 #include "game/adventure/universe.h"
 #include "game/battle/allies.h"
-#include "game/battle/starship.h"
 #include "game/planets/generate/story_places.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"

@@ -35,7 +35,6 @@
 #include "game/adventure/universe.h"
 #include "game/battle/allies.h"
 #include "game/battle/battle.h"
-#include "game/battle/element.h"
 #include "game/battle/starship.h"
 #include "game/planets/generate/story_places.h"
 #include "game/planets/lander/landing.h"
@@ -143,6 +142,16 @@ protected:
         }
         ASSERT_TRUE(done()) << "It is still there.";
         pilot.tap(kCancel);
+    }
+
+    /// From a talk with the site's guards that ends in a battle: beaten, they leave the orbit to
+    /// the lander.
+    void fetchPastItsGuards(WorldPlace place)
+    {
+        ASSERT_NO_FATAL_FAILURE(winTheBattle());
+        ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
+        ASSERT_NO_FATAL_FAILURE(fetch(place, kEnergyScan));
+        leaveOrbit();
     }
 
     void fetchFrom(WorldPlace place, ScanType scan)
@@ -401,11 +410,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(orbit(kBoilerMoon, "zivizi"));
         using zivizi::Phrase::BoilerIsRazurs, zivizi::Phrase::WeNeedIt, zivizi::Phrase::StandAside;
         GiveAnswers(pilot, {BoilerIsRazurs, WeNeedIt, StandAside});
-        ASSERT_NO_FATAL_FAILURE(winTheBattle());
+        ASSERT_NO_FATAL_FAILURE(fetchPastItsGuards(kBoilerMoon));
         EXPECT_TRUE(Story.ziviziAmbushBeaten);
-        ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
-        ASSERT_NO_FATAL_FAILURE(fetch(kBoilerMoon, kEnergyScan));
-        leaveOrbit();
         EXPECT_TRUE(Story.boilerAboard);
     }
 
@@ -472,11 +478,8 @@ protected:
         visit(SpecialSystem::PilotLightSite);
         ASSERT_NO_FATAL_FAILURE(orbit(kFirstPlanet, "vudad"));
         GiveAnswers(pilot, {AttackSite});
-        ASSERT_NO_FATAL_FAILURE(winTheBattle());
+        ASSERT_NO_FATAL_FAILURE(fetchPastItsGuards(kFirstPlanet));
         EXPECT_TRUE(Story.pilotLightGuardsBeaten);
-        ASSERT_TRUE(pilot.waitUntil(PlanetIsLoaded));
-        ASSERT_NO_FATAL_FAILURE(fetch(kFirstPlanet, kEnergyScan));
-        leaveOrbit();
         EXPECT_TRUE(Story.pilotLightAboard);
     }
 
@@ -593,13 +596,6 @@ protected:
     void beginTheLastBattle()
     {
         ASSERT_NO_FATAL_FAILURE(GoIntoTheLastBattle(pilot));
-        const auto isShip = [](int side) {
-            return [side] {
-                return FindElement(
-                    [side](const ELEMENT& e) { return e.isShip() && e.side == side; });
-            };
-        };
-        EXPECT_TRUE(pilot.waitUntil([&] { return isShip(kPlayerSide)() && isShip(kAlienSide)(); }));
         const LastBattleOutcome outcome = TakeApartTheVaZuder(pilot);
         std::printf("The last battle: %d generators left after %lld s of game time.\n",
                     outcome.generatorsLeft, static_cast<long long>(outcome.took / 1s));

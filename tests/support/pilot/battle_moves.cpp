@@ -193,7 +193,6 @@ int GeneratorsLeft()
 
 std::optional<Post> NextPost(const ELEMENT& ship, const ELEMENT& platform)
 {
-
     // A comet is faster than the flagship: it is met head on, in the gun's line for longest.
     if (const ELEMENT* comet = Oncoming(ship))
         return Post{comet->current.location, FacingOf(WayTo(ship, comet->current.location)), 0,
@@ -226,7 +225,6 @@ std::optional<Post> NextPost(const ELEMENT& ship, const ELEMENT& platform)
 /// generators with what is left over. Sentinels soak up shots and come back, so they are let be.
 bool IsWorthAShot(const ELEMENT& ship, int facing)
 {
-
     const bool spare = DescOf(ship).info.energy_level >= kEnergyForComets;
     const bool cometsAbout = FindElement(IsComet) != nullptr;
     return FindElement([&](const ELEMENT& e) {
