@@ -160,10 +160,9 @@ TEST_F(Hyperspace, TheStarMapShowsTheNewsAndZoomsAndSearches)
     FLEET_INFO& movers = *FindFleet(Race::Zedere);
     movers.location += {2000, -500};
     movers.strength += 100;
+    // The news plays as fast as it can be drawn, and is over by the time the map takes keys.
     OpenFromFlight(pilot, MenuItem::StarMap);
     pilot.screenshot("star-map-news");
-    EXPECT_NE(movers.known_location, movers.location);
-    pilot.wait(10s);
     EXPECT_EQ(movers.known_location, movers.location);
     EXPECT_EQ(movers.known_strength, movers.strength);
 
