@@ -97,7 +97,9 @@ TEST_P(AboardTheFlagship, AnEscortIsBoughtCrewedAndScrapped)
     EXPECT_EQ(gain({kSelect, kSelect, kUp, kDown, kDown, kUp, kCancel}), 3);
     EXPECT_EQ(sis.crew, 49);
 
-    pilot.tap({kDown, kLeft, kSelect, kRight});
+    pilot.tap({kDown, kLeft, kSelect});
+    screenshot("shipyard-offer");
+    pilot.tap(kRight);
     screenshot("shipyard");
     EXPECT_EQ(gain({kSelect}), -1800);
     pilot.wait(1s);
