@@ -6,7 +6,9 @@
 #include "game/adventure/hyperspace/passages.h"
 #include "game/adventure/hyperspace/scenery.h"
 #include "game/adventure/star_lookup.h"
+#include "game/adventure/star_map/chart.h"
 #include "game/adventure/star_map/map_view.h"
+#include "game/adventure/star_map/sphere_changes.h"
 #include "game/battle/allies.h"
 #include "game/battle/battle.h"
 #include "game/battle/ship.h"
@@ -160,10 +162,9 @@ TEST_F(Hyperspace, TheStarMapShowsTheNewsAndZoomsAndSearches)
     FLEET_INFO& movers = *FindFleet(Race::Zedere);
     movers.location += {2000, -500};
     movers.strength += 100;
+    // The news plays as fast as it can be drawn, and is over by the time the map takes keys.
     OpenFromFlight(pilot, MenuItem::StarMap);
     pilot.screenshot("star-map-news");
-    EXPECT_NE(movers.known_location, movers.location);
-    pilot.wait(10s);
     EXPECT_EQ(movers.known_location, movers.location);
     EXPECT_EQ(movers.known_strength, movers.strength);
 
@@ -192,6 +193,29 @@ TEST_F(Hyperspace, TheStarMapShowsTheNewsAndZoomsAndSearches)
     pilot.tap(kCancel);
     pilot.wait(10s);
     EXPECT_NE(FlagshipPosition(), kHomeStar);
+}
+
+TEST_F(Hyperspace, TheNewsLeavesTheMapAsItWouldBeDrawnAfresh)
+{
+    JumpIntoHyperspace(pilot, kHomeStar);
+    for (const Race race : {Race::Zedere, Race::Kalvex, Race::Doved, Race::Zuz, Race::Rorar})
+        RevealFleet(race);
+    OpenFromFlight(pilot, MenuItem::StarMap);
+
+    // A sphere that leaves the map by its edge moves its label by as much; one that grows
+    // crosses another's label.
+    const auto drawAfresh = [] {
+        const ContextGuard context(SpaceContext);
+        DrawStarMap(MapView{}, {});
+    };
+    pilot.run([&] {
+        FindFleet(Race::Kalvex)->location = {150, 5200};
+        FindFleet(Race::Zuz)->strength += 300;
+        AnimateSpheres(drawAfresh);
+    });
+    const Picture news = pilot.screen().part(kSpaceWindow);
+    pilot.run(drawAfresh);
+    EXPECT_TRUE(pilot.screen().part(kSpaceWindow) == news) << "the news left traces";
 }
 
 TEST_F(Hyperspace, AFleetIsFoughtWithEscortsAndSalvaged)

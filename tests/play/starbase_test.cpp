@@ -70,6 +70,9 @@ TEST_P(AboardTheFlagship, TheOutfitterTradesAtItsPrices)
     open(VisitStarBase);
     screenshot("starbase");
     EnterOutfit(pilot);
+    const Picture onlyTheReserve = pilot.screen().part(kSpaceWindow);
+    EXPECT_EQ(gain({kSelect, kUp, kDown, kCancel}), 0);
+    EXPECT_TRUE(pilot.screen().part(kSpaceWindow) == onlyTheReserve) << "a tank shows fuel";
     EXPECT_EQ(gain({kSelect, kUp, kUp, kUp, kDown, kCancel}), -40);
     EXPECT_EQ(sis.fuel, 1200u);
 
@@ -97,7 +100,9 @@ TEST_P(AboardTheFlagship, AnEscortIsBoughtCrewedAndScrapped)
     EXPECT_EQ(gain({kSelect, kSelect, kUp, kDown, kDown, kUp, kCancel}), 3);
     EXPECT_EQ(sis.crew, 49);
 
-    pilot.tap({kDown, kLeft, kSelect, kRight});
+    pilot.tap({kDown, kLeft, kSelect});
+    screenshot("shipyard-offer");
+    pilot.tap(kRight);
     screenshot("shipyard");
     EXPECT_EQ(gain({kSelect}), -1800);
     pilot.wait(1s);

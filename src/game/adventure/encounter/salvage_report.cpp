@@ -35,8 +35,8 @@ constexpr int kTotalWidth = 34;
 constexpr int kWreckSpacing = 17;
 constexpr int kWrecksPerRow = 5;
 
-/// The green in which the status line shows the funds that the salvage is added to.
-constexpr COLOR kFigureColor = {115, 222, 115};
+/// A blue light enough to read on black.
+constexpr COLOR kFigureColor = {94, 94, 255};
 constexpr COLOR kCaptionColor = {66, 66, 66};
 
 /// From the grey of the panel, in which a headline is invisible, to its full strength.

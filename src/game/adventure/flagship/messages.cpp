@@ -23,8 +23,8 @@ constexpr int kEditMargin = 3;
 constexpr int kCursorRoom = 2;
 
 constexpr COLOR kStatusPaper = {0, 66, 0};
-// Lighter than the panel's own green, so that the date can be read at a glance.
-constexpr COLOR kStatusInk = {115, 222, 115};
+// The line's own green, light enough to read on it.
+constexpr COLOR kStatusInk = {0, 186, 0};
 constexpr COLOR kDimInk = {148, 0, 148};
 
 constexpr TimeCount kPulseStep = 63;

@@ -23,13 +23,13 @@ constexpr RECT kCrewLabel = {19, 111, 26, 5};
 constexpr RECT kStorageRow = {8, 123, 48, 4};
 constexpr int kLanderRow = 29;
 
-// The inks of the labels, names and figures are lighter than the panel's own, so that the small
-// type can be read on its dark boxes.
-constexpr COLOR kTitleInk = {123, 148, 255};
-constexpr COLOR kCaptainInk = {222, 173, 255};
+// The small type of the labels, names and figures is in the panel's blue, violet, red and green,
+// each as light as it needs to be to read on its dark box.
+constexpr COLOR kTitleInk = {129, 138, 255};
+constexpr COLOR kCaptainInk = {191, 112, 255};
 constexpr COLOR kShipNameInk = {165, 82, 0};
-constexpr COLOR kFuelInk = {255, 115, 99};
-constexpr COLOR kCrewInk = {82, 214, 82};
+constexpr COLOR kFuelInk = {235, 0, 0};
+constexpr COLOR kCrewInk = {0, 136, 0};
 constexpr COLOR kFullBay = {82, 82, 82};
 constexpr COLOR kEmptyBay = {49, 49, 49};
 

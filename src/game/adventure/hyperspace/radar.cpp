@@ -15,6 +15,8 @@ constexpr int kGridSpacing = 200;
 constexpr COLOR kScreenColor = {0, 115, 0};
 constexpr COLOR kGridColor = {0, 132, 0};
 constexpr Bevel kRim = {.topLeft = {115, 115, 115}, .bottomRight = {49, 49, 49}};
+/// Where the light and the dark edges of the rim meet.
+constexpr COLOR kRimCorner = {66, 66, 66};
 
 constexpr POINT InRadarPixels(POINT universe)
 {
@@ -35,6 +37,8 @@ RadarSweep::~RadarSweep()
 {
     mark(flagship_, AmbientPicture::FlagshipMark);
     DrawVantrelBox(kRadar, kRim);
+    DrawPoint({kRadar.x, kRadar.bottom() - 1}, kRimCorner);
+    DrawPoint({kRadar.right() - 1, kRadar.y}, kRimCorner);
 }
 
 void RadarSweep::mark(POINT universe, AmbientPicture picture) const

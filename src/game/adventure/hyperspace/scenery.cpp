@@ -13,8 +13,7 @@ namespace ovn {
 namespace {
 
 constexpr COLOR kHyperspaceColor = {57, 0, 0};
-// A deep green rather than a flat bright one, so that the realm's motes and exits can be seen.
-constexpr COLOR kQuasispaceColor = {0, 72, 24};
+constexpr COLOR kQuasispaceColor = {0, 214, 0};
 
 struct Realm {
     ImageSet stars;

@@ -1,7 +1,7 @@
 #include "game/adventure/saves/slot_screen.h"
 
 #include "game/adventure/flagship/messages.h"
-#include "game/adventure/flagship/panel_list.h"
+#include "game/adventure/flagship/window_frame.h"
 #include "game/adventure/saves/save_boxes.h"
 #include "game/adventure/saves/saved_games.h"
 #include "game/adventure/saves/slot_summary.h"
@@ -14,6 +14,8 @@ namespace ovn {
 namespace {
 
 constexpr int kSlotsPerPage = 5;
+/// The other slots are written in the blue of their outlines, made light enough to read on black.
+constexpr COLOR kOtherSlotInk = {94, 94, 255};
 constexpr TimeCount kFadeTime = kOneSecond / 2;
 
 int lastUsedSlot = 0;
@@ -91,8 +93,7 @@ private:
     {
         constexpr POINT kTextOffset = {3, 8};
         DrawRectangle(box, isCurrent ? kMessageInk : kPanelBlue);
-        // The outline's blue is too dark to read on black.
-        font_DrawText({box.corner() + kTextOffset, text}, isCurrent ? kMessageInk : kFaintInk);
+        font_DrawText({box.corner() + kTextOffset, text}, isCurrent ? kMessageInk : kOtherSlotInk);
     }
 
     bool pick()

@@ -91,8 +91,9 @@ void DrawLander(int upgrades)
 
 void DrawFunds(std::uint32_t amount, POINT at)
 {
-    // In the bright ink of the place names: the darker purple is hard to read in its black box.
-    font_DrawText({at, std::to_string(amount), Align::Center}, kMessageInk);
+    // A purple light enough to read in its dark box.
+    constexpr COLOR kFundsInk = {210, 0, 210};
+    font_DrawText({at, std::to_string(amount), Align::Center}, kFundsInk);
 }
 
 struct Whereabouts {

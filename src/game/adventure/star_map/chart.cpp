@@ -28,49 +28,48 @@ constexpr Paper kQuasispacePaper = {{0, 66, 0}, {0, 90, 0}};
 constexpr COLOR kRangeColor = {24, 24, 24};
 constexpr COLOR kRouteColor = {33, 33, 255};
 
-constexpr COLOR kNavy = {0, 0, 132};
-constexpr COLOR kPlum = {115, 0, 115};
-constexpr COLOR kTeal = {0, 49, 66};
-constexpr COLOR kBrown = {99, 41, 0};
-constexpr COLOR kViolet = {82, 0, 140};
-constexpr COLOR kMaroon = {123, 0, 0};
+/// A sphere's outline, and its label: the outline's colour raised by 24 in each part, lightened
+/// further where that alone would not read over the fuel range.
+struct SphereInk {
+    COLOR line;
+    COLOR label;
+};
 
-/// Black for those that never have a sphere.
-constexpr std::array<COLOR, kRaceCount> race_colors = {{
-    kNavy,          // Videzi
-    kBlack,         // Dared
-    {0, 8, 255},    // Earthling
-    kPlum,          // Zuz
-    kTeal,          // Zivav
-    kBlack,         // Rorezezu
-    kBrown,         // Zedere
-    kBrown,         // Veroz
-    kTeal,          // Ravuvuzid
-    kTeal,          // Razur
-    kNavy,          // Daz
-    kViolet,        // Rorar
-    kTeal,          // Ozevari
-    kMaroon,        // Zivizi
-    kPlum,          // Vidizir
-    kPlum,          // Vudad
-    kBrown,         // Zerizuvev
-    kViolet,        // Doved
-    {0, 66, 0},     // Kalvex
-    kMaroon,        // VavEzaZiz
-    kBlack,         // Roruze
-    {49, 49, 49},   // DudoVi
-    {165, 57, 255}, // RorarRebel
-    kBlack,         // Drone
+constexpr SphereInk kNoSphere = {kBlack, kBlack};
+constexpr SphereInk kNavy = {{0, 0, 132}, {121, 121, 198}};
+constexpr SphereInk kPlum = {{115, 0, 115}, {177, 100, 177}};
+constexpr SphereInk kTeal = {{0, 49, 66}, {101, 134, 145}};
+constexpr SphereInk kBrown = {{99, 41, 0}, {161, 120, 91}};
+constexpr SphereInk kViolet = {{82, 0, 140}, {159, 106, 196}};
+constexpr SphereInk kMaroon = {{123, 0, 0}, {185, 106, 106}};
+constexpr SphereInk kHighlight = {kWhite, kWhite};
+
+constexpr std::array<SphereInk, kRaceCount> race_colors = {{
+    kNavy,                            // Videzi
+    kNoSphere,                        // Dared
+    {{0, 8, 255}, {106, 111, 255}},   // Earthling
+    kPlum,                            // Zuz
+    kTeal,                            // Zivav
+    kNoSphere,                        // Rorezezu
+    kBrown,                           // Zedere
+    kBrown,                           // Veroz
+    kTeal,                            // Ravuvuzid
+    kTeal,                            // Razur
+    kNavy,                            // Daz
+    kViolet,                          // Rorar
+    kTeal,                            // Ozevari
+    kMaroon,                          // Zivizi
+    kPlum,                            // Vidizir
+    kPlum,                            // Vudad
+    kBrown,                           // Zerizuvev
+    kViolet,                          // Doved
+    {{0, 66, 0}, {94, 140, 94}},      // Kalvex
+    kMaroon,                          // VavEzaZiz
+    kNoSphere,                        // Roruze
+    {{49, 49, 49}, {129, 129, 129}},  // DudoVi
+    {{165, 57, 255}, {189, 81, 255}}, // RorarRebel
+    kNoSphere,                        // Drone
 }};
-
-/// Lighter than its sphere, so that it can be read over the fuel range and the grid.
-COLOR LabelColor(COLOR sphere)
-{
-    constexpr auto lighter = [](int part) {
-        return static_cast<std::uint8_t>(part + (255 - part) * 2 / 5);
-    };
-    return {lighter(sphere.r), lighter(sphere.g), lighter(sphere.b)};
-}
 
 void DrawGrid(const MapView& view, COLOR color)
 {
@@ -83,32 +82,50 @@ void DrawGrid(const MapView& view, COLOR color)
     }
 }
 
-/// In the middle of the sphere, as far as the window allows.
-TEXT SphereLabel(const RECT& sphere, const FLEET_INFO& fleet)
+TEXT LabelIn(const RECT& sphere, const FLEET_INFO& fleet)
 {
     const StringTable* strings = fleet.looks.race_strings;
-    TEXT label{sphere.center() - POINT{0, 1}, strings ? strings->text(kRaceNameString) : "",
-               Align::Center};
-    const RECT room = kMapWindow.grownBy(-1);
-    const RECT box = TextRect(label);
-    label.baseline += POINT{std::clamp(box.x, room.x, room.right() - box.width),
-                            std::clamp(box.y, room.y, room.bottom() - box.height)} -
-                      box.corner();
+    return {sphere.center() - POINT{0, 1}, strings ? strings->text(kRaceNameString) : "",
+            Align::Center};
+}
+
+/// Where a sphere's label is drawn: in its middle, shifted as far as the sphere reaches out of the
+/// window, and a pixel more.
+TEXT SphereLabel(const RECT& sphere, const FLEET_INFO& fleet)
+{
+    const auto inside = [](int start, int end, int size) {
+        if (start < 1)
+            return 1 - start;
+        return end >= size ? size - end - 1 : 0;
+    };
+    TEXT label = LabelIn(sphere, fleet);
+    label.baseline += POINT{inside(sphere.x, sphere.right(), kMapWindow.width),
+                            inside(sphere.y, sphere.bottom(), kMapWindow.height)};
     return label;
+}
+
+/// The room of a sphere's label, kept a pixel inside the window.
+RECT LabelRoom(const RECT& sphere, const FLEET_INFO& fleet)
+{
+    const RECT room = kMapWindow.grownBy(-1);
+    const RECT box = TextRect(LabelIn(sphere, fleet));
+    return MakeRect({std::clamp(box.x, room.x, room.right() - box.width),
+                     std::clamp(box.y, room.y, room.bottom() - box.height)},
+                    box.extent());
 }
 
 void DrawSpheres(const MapView& view, const FLEET_INFO* highlighted)
 {
     const FontGuard font(TinyFont);
-    auto raceColor = race_colors.begin();
+    auto raceInk = race_colors.begin();
     for (const FLEET_INFO& fleet : GlobData.race_q) {
-        const COLOR color = &fleet == highlighted ? kWhite : *raceColor;
-        ++raceColor;
+        const SphereInk& ink = &fleet == highlighted ? kHighlight : *raceInk;
+        ++raceInk;
         const RECT sphere = GetSphereRect(view, fleet);
         if (fleet.known_strength == 0 || !BoxIntersect(sphere, kMapWindow))
             continue;
-        DrawOval(sphere, 0, color);
-        font_DrawText(SphereLabel(sphere, fleet), LabelColor(color));
+        DrawOval(sphere, 0, ink.line);
+        font_DrawText(SphereLabel(sphere, fleet), ink.label);
     }
 }
 
@@ -185,7 +202,9 @@ RECT GetSphereArea(const MapView& view, const FLEET_INFO& fleet)
 {
     const FontGuard font(TinyFont);
     const RECT sphere = GetSphereRect(view, fleet);
-    return BoxUnion(sphere, TextRect(SphereLabel(sphere, fleet))).grownBy(1);
+    // The label is drawn where the sphere's reach moves it, which can lie outside its room.
+    const RECT labels = BoxUnion(LabelRoom(sphere, fleet), TextRect(SphereLabel(sphere, fleet)));
+    return BoxUnion(sphere, labels).grownBy(1);
 }
 
 } // namespace ovn

@@ -6,15 +6,23 @@
 #include "game/shell/kernel.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
-#include "libs/time/clock.h"
 
 namespace ovn {
 namespace {
 
-constexpr int kUnitsPerFrame = 32;
-constexpr int kStrengthPerFrame = 16;
-constexpr TimeCount kFrameTime = kOneSecond / 30;
+/// How many steps of a change go by between two pictures of it.
+constexpr int kUnitsBetweenPictures = 32;
+constexpr int kStrengthBetweenPictures = 16;
+
+/// Repainted with every picture too: the room of a label, just above the middle of the new area.
+constexpr EXTENT kLabelBox = {50, 9};
+
 constexpr MapView kWholeUniverse;
+
+RECT SphereOf(const FLEET_INFO& fleet)
+{
+    return GetSphereRect(kWholeUniverse, fleet);
+}
 
 RECT AreaOf(const FLEET_INFO& fleet)
 {
@@ -22,11 +30,58 @@ RECT AreaOf(const FLEET_INFO& fleet)
     return GetSphereArea(kWholeUniverse, fleet);
 }
 
-void Repaint(const RECT& area, const FLEET_INFO* highlighted)
+/// The part of the map that a sphere's move from `before` to `after` changes, starting on an even
+/// row.
+RECT ChangedPart(const RECT& before, const RECT& after)
 {
-    const ContextGuard context(SpaceContext);
-    RepairMap(kWholeUniverse, {.highlighted = highlighted}, area);
+    const POINT middle = after.center();
+    const POINT labelCorner = {
+        std::clamp(middle.x - kLabelBox.width / 2, 0, kMapWindow.width - kLabelBox.width),
+        std::clamp(middle.y - kLabelBox.height, 0, kMapWindow.height - kLabelBox.height)};
+    const RECT changed = BoxUnion(BoxUnion(before, after), MakeRect(labelCorner, kLabelBox));
+    RECT part = BoxIntersect(changed, kMapWindow).value_or(RECT{});
+    if (part.y % 2 != 0) {
+        --part.y;
+        ++part.height;
+    }
+    return part;
 }
+
+/// Follows one sphere's change and repaints it whenever it is due.
+class SpherePainter {
+public:
+    explicit SpherePainter(const FLEET_INFO& fleet) : fleet_(fleet), area_(AreaOf(fleet)) {}
+
+    /// Repaints with the sphere in white when `moved` says that the picture is out of date.
+    void paint(bool moved)
+    {
+        if (!moved)
+            return;
+        repaint(&fleet_);
+        painted_ = true;
+    }
+
+    /// Takes the highlight off again, once anything has been painted or `changed` says so.
+    void finish(bool changed)
+    {
+        if (painted_ || changed)
+            repaint(nullptr);
+    }
+
+private:
+    void repaint(const FLEET_INFO* highlighted)
+    {
+        const RECT area = AreaOf(fleet_);
+        const RECT part = ChangedPart(area_, area);
+        area_ = area;
+        const ContextGuard context(SpaceContext);
+        RepairMap(kWholeUniverse, {.highlighted = highlighted}, part);
+    }
+
+    const FLEET_INFO& fleet_;
+    RECT area_;
+    bool painted_ = false;
+};
 
 bool IsOutdated(const FLEET_INFO& fleet)
 {
@@ -34,33 +89,50 @@ bool IsOutdated(const FLEET_INFO& fleet)
            (fleet.known_location != fleet.location || fleet.known_strength != fleet.strength);
 }
 
-/// One frame's worth: the sphere first travels, and then changes its size.
-void StepSphere(FLEET_INFO& fleet, LineWalk& journey)
+bool IsCutShort()
 {
-    if (journey.stepsLeft() > 0) {
-        for (int i = std::min(journey.stepsLeft(), kUnitsPerFrame); i > 0; --i)
-            journey.step();
-        fleet.known_location = journey.position();
-        return;
-    }
-    const int change =
-        std::clamp(fleet.strength - fleet.known_strength, -kStrengthPerFrame, kStrengthPerFrame);
-    fleet.known_strength = static_cast<std::uint16_t>(fleet.known_strength + change);
+    return AnyButtonPress() || GameActivity.has(ACTF_ABORT);
 }
 
-/// False when the player has cut it short.
-bool PlayChange(FLEET_INFO& fleet)
+/// The sphere travels to where it now is, a unit at a time. False when the player has cut it short.
+bool PlayJourney(FLEET_INFO& fleet)
 {
+    SpherePainter painter(fleet);
+    RECT shown = SphereOf(fleet);
     LineWalk journey(fleet.known_location, fleet.location);
-    while (IsOutdated(fleet)) {
-        if (AnyButtonPress() || GameActivity.has(ACTF_ABORT))
+    for (int steps = 1; journey.stepsLeft() > 0; ++steps) {
+        if (IsCutShort())
             return false;
-        const RECT before = AreaOf(fleet);
-        StepSphere(fleet, journey);
-        Repaint(BoxUnion(before, AreaOf(fleet)), &fleet);
-        SleepThread(kFrameTime);
+        journey.step();
+        fleet.known_location = journey.position();
+        if (steps % kUnitsBetweenPictures == 0 || journey.stepsLeft() == 0) {
+            const RECT sphere = SphereOf(fleet);
+            painter.paint(sphere != shown);
+            shown = sphere;
+        }
     }
-    Repaint(AreaOf(fleet), nullptr);
+    painter.finish(false);
+    return true;
+}
+
+/// The sphere grows or shrinks to its strength, a point at a time. False when cut short.
+bool PlayGrowth(FLEET_INFO& fleet)
+{
+    SpherePainter painter(fleet);
+    const int startWidth = SphereOf(fleet).width;
+    int shownHeight = SphereOf(fleet).height;
+    for (int steps = 1; fleet.known_strength != fleet.strength; ++steps) {
+        if (IsCutShort())
+            return false;
+        fleet.known_strength = static_cast<std::uint16_t>(
+            fleet.known_strength + (fleet.strength > fleet.known_strength ? 1 : -1));
+        if (steps % kStrengthBetweenPictures == 0 || fleet.known_strength == fleet.strength) {
+            const int height = SphereOf(fleet).height;
+            painter.paint(height != shownHeight);
+            shownHeight = height;
+        }
+    }
+    painter.finish(SphereOf(fleet).width != startWidth);
     return true;
 }
 
@@ -75,7 +147,7 @@ void AnimateSpheres(const std::function<void()>& showMap)
     for (FLEET_INFO& fleet : GlobData.race_q) {
         if (!IsOutdated(fleet))
             continue;
-        watching = watching && PlayChange(fleet);
+        watching = watching && PlayJourney(fleet) && PlayGrowth(fleet);
         fleet.known_location = fleet.location;
         fleet.known_strength = fleet.strength;
     }

@@ -39,11 +39,17 @@ RECT SlotRect(OutfitPlace place)
     }
 }
 
+/// With no more than the reserve aboard, the tanks show empty as they are drawn.
 void RedistributeFuel()
 {
-    for (int fuel = kFuelReserve; fuel < GetFuelTankCapacity(); fuel += kFuelPerRow)
-        DrawEmptyFuelRow(fuel);
+    const int fuel = FuelAboard();
+    if (fuel <= kFuelReserve)
+        return;
     DrawFuelAboard();
+    const int firstEmpty =
+        kFuelReserve + (fuel - kFuelReserve + kFuelPerRow - 1) / kFuelPerRow * kFuelPerRow;
+    for (int level = firstEmpty; level < GetFuelTankCapacity(); level += kFuelPerRow)
+        DrawEmptyFuelRow(level);
 }
 
 void DrawStatsIfShown()
@@ -62,8 +68,14 @@ void TradeFuel(bool buy)
     const ContextGuard context(SpaceContext);
     const BatchGuard batch;
     LiftFlashRect();
-    if (ComplainUnless(buy ? BuyFuelUnit() : SellFuelUnit()))
-        RedistributeFuel();
+    const int before = FuelAboard();
+    if (ComplainUnless(buy ? BuyFuelUnit() : SellFuelUnit())) {
+        // Only the row that the unit fills or empties changes.
+        if (buy)
+            DrawFuelRow(before);
+        else if (const int after = FuelAboard(); after % kFuelPerRow == 0 && after >= kFuelReserve)
+            DrawEmptyFuelRow(after);
+    }
     FlashInStatusPanel(kFuelGauge);
 }
 

@@ -6,6 +6,8 @@
 #include "game/state/glob_data.h"
 #include "libs/graphics/draw.h"
 
+#include <algorithm>
+
 namespace ovn {
 namespace {
 
@@ -145,7 +147,10 @@ void DrawBunk(int crew, bool occupied)
 
 void DrawMineralsAboard()
 {
-    for (int mass = kMassPerRow; mass <= GlobData.sis.element_mass; mass += kMassPerRow) {
+    // In rows of a fixed mass, and a last step for what is left over.
+    const int aboard = GlobData.sis.element_mass;
+    for (int mass = 0; mass < aboard;) {
+        mass = std::min(mass + kMassPerRow, aboard);
         if (const auto mark = GetSBayCapacity(mass).mark)
             DrawFilledRectangle(MakeRect(mark->corner, {kMineralRowWidth, 1}), mark->color);
     }
