@@ -20,7 +20,8 @@ using OwnedFont = Owned<Font, DestroyFont>;
 /// The font that a resource key names, or null.
 OwnedFont LoadFontInstance(std::string_view key);
 
-/// The font in a directory or archive, by its path in the content, or null.
+/// The font in a directory or archive, by its path in the content, or null; null also while
+/// another resource file loads.
 OwnedFont LoadFontFile(std::string_view path);
 
 } // namespace ovn

@@ -25,9 +25,15 @@ FRAME Wrapped(FrameSet& set, int index)
     return &set.frames[static_cast<std::size_t>((index % count + count) % count)];
 }
 
-DRAWABLE SingleFrame(OwnedCanvas canvas, POINT hotSpot = {})
+DRAWABLE SingleFrame(OwnedCanvas canvas, POINT hotSpot = {},
+                     std::uint16_t flags = kDrawableHasImages)
 {
-    return MakeDrawable({MakeFrame(std::move(canvas), hotSpot)});
+    return MakeDrawable({MakeFrame(std::move(canvas), hotSpot)}, flags);
+}
+
+std::uint16_t FlagsOf(FRAME frame)
+{
+    return frame->owner->flags;
 }
 
 POINT Center(EXTENT extent)
@@ -51,11 +57,11 @@ Frame MakeFrame(OwnedCanvas canvas, POINT hotSpot, std::optional<int> colorMapSl
     return {.image = image, .extent = image->extent(), .hotSpot = hotSpot};
 }
 
-DRAWABLE MakeDrawable(std::vector<Frame> frames)
+DRAWABLE MakeDrawable(std::vector<Frame> frames, std::uint16_t flags)
 {
     if (frames.empty())
         return {};
-    auto set = std::make_unique<FrameSet>(FrameSet{std::move(frames)});
+    auto set = std::make_unique<FrameSet>(FrameSet{.frames = std::move(frames), .flags = flags});
     for (Frame& frame : set->frames)
         frame.owner = set.get();
     return DRAWABLE(std::move(set));
@@ -106,7 +112,9 @@ DRAWABLE CreateDrawable(EXTENT extent, int count, AlphaChannel alpha)
             hasPixels ? MakeFrame(ZEB_DrawCanvas_New_TrueColor(extent, alpha == AlphaChannel::Yes))
                       : Frame{.extent = extent});
     }
-    return MakeDrawable(std::move(frames));
+    const std::uint16_t flags =
+        alpha == AlphaChannel::Yes ? kDrawableHasImages | kDrawableHasAlpha : kDrawableHasImages;
+    return MakeDrawable(std::move(frames), flags);
 }
 
 DRAWABLE CreateDisplay()
@@ -118,8 +126,9 @@ DRAWABLE CopyFrameRect(FRAME frame, const RECT& area)
 {
     if (!ImageOf(frame) || area.empty())
         return {};
-    return SingleFrame(frame->image->read(
-        [&](ZEB_Canvas source) { return ZEB_DrawCanvas_New_Copy(source, area); }));
+    OwnedCanvas copy = frame->image->read(
+        [&](ZEB_Canvas source) { return ZEB_DrawCanvas_New_Copy(source, area); });
+    return SingleFrame(std::move(copy), {}, FlagsOf(frame));
 }
 
 DRAWABLE CloneFrame(FRAME frame)
@@ -165,6 +174,8 @@ DRAWABLE RotateFrame(FRAME frame, int degrees)
 DRAWABLE LoadDisplayPixmap(const RECT& area)
 {
     DRAWABLE copy = CreateDrawable(area.extent());
+    if (copy)
+        copy.first()->owner->flags = kDrawableHasImages | kDrawableTakesScreen;
     LoadDisplayPixmap(area, copy.first());
     return copy;
 }
@@ -172,7 +183,7 @@ DRAWABLE LoadDisplayPixmap(const RECT& area)
 void LoadDisplayPixmap(const RECT& area, FRAME target)
 {
     const FRAME current = GetContextFGFrame();
-    if (current && current->isScreen && ImageOf(target))
+    if (current && current->isScreen && ImageOf(target) && (FlagsOf(target) & kDrawableTakesScreen))
         ZEB_EnqueueDrawCommand(command::CopyToImage{area, Screen::Main, target->image.get()});
     else
         log_add(LogLevel::Warning, "Unimplemented function activated: LoadDisplayPixmap()");

@@ -63,7 +63,8 @@ struct STAMP {
 /// The pictures that a resource key names.
 DRAWABLE LoadGraphicInstance(std::string_view key);
 
-/// The pictures of a description file, by its path in the content.
+/// The pictures of a description file, by its path in the content; none while another resource
+/// file loads.
 DRAWABLE LoadGraphicFile(std::string_view path);
 
 enum class AlphaChannel : bool { No, Yes };

@@ -127,23 +127,23 @@ void LoadGlyph(Font& font, const std::string& directory, const std::string& name
                 static_cast<int>(*character), directory.c_str());
 }
 
-} // namespace
-
-DRAWABLE LoadGraphicFile(std::string_view path)
+/// The load of a "GFXRES" key.
+DRAWABLE LoadCelFile(std::string_view path)
 {
-    const auto file = LoadResourceFromPath(path);
-    if (!file)
-        return {};
-    DRAWABLE drawable = AsText(*file).starts_with(kZipSignature)
-                            ? LoadArchivedCels(path)
-                            : LoadCels(*file, DirectoryOf(path));
-    if (!drawable)
-        log_add(LogLevel::Warning, "Couldn't get cel data for '%s'", std::string(path).c_str());
-    return drawable;
+    return LoadResourceFromPath(path, [path](ByteSpan file) {
+        DRAWABLE drawable = AsText(file).starts_with(kZipSignature)
+                                ? LoadArchivedCels(path)
+                                : LoadCels(file, DirectoryOf(path));
+        if (!drawable)
+            log_add(LogLevel::Warning, "Couldn't get cel data for '%s'", std::string(path).c_str());
+        return drawable;
+    });
 }
 
-OwnedFont LoadFontFile(std::string_view path)
+/// The load of a "FONTRES" key.
+OwnedFont LoadGlyphFiles(std::string_view path)
 {
+    const ResourceFileLoad loading(path);
     ScopedMount archive;
     if (!uio_isDirectory(contentDir, path)) {
         if (res_OpenResFile(path))
@@ -161,10 +161,22 @@ OwnedFont LoadFontFile(std::string_view path)
     return font;
 }
 
+} // namespace
+
+DRAWABLE LoadGraphicFile(std::string_view path)
+{
+    return ResourceFileLoad::current() ? DRAWABLE() : LoadCelFile(path);
+}
+
+OwnedFont LoadFontFile(std::string_view path)
+{
+    return ResourceFileLoad::current() ? OwnedFont() : LoadGlyphFiles(path);
+}
+
 void InstallGraphicResTypes()
 {
-    InstallResTypeVectors("GFXRES", LoadGraphicFile);
-    InstallResTypeVectors("FONTRES", LoadFontFile);
+    InstallResTypeVectors("GFXRES", LoadCelFile);
+    InstallResTypeVectors("FONTRES", LoadGlyphFiles);
 }
 
 DRAWABLE LoadGraphicInstance(std::string_view key)

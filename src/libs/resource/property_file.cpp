@@ -9,6 +9,8 @@ namespace ovn {
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+/// A key with a prefix put in front is cut to this.
+constexpr std::size_t kLongestPrefixedKey = 255;
 
 std::string_view Trim(std::string_view text)
 {
@@ -28,8 +30,11 @@ void PropFile_from_string(std::string_view text, const PropertyHandler& handler,
         text.remove_prefix(std::min(text.find('\n'), text.size() - 1) + 1);
 
         if (const std::size_t equals = content.find('='); equals != std::string_view::npos) {
-            const std::string key = std::string(prefix).append(Trim(content.substr(0, equals)));
-            handler(key, Trim(content.substr(equals + 1)));
+            const std::string_view key = Trim(content.substr(0, equals));
+            const std::string prefixed = std::string(prefix).append(key);
+            handler(prefix.empty() ? key
+                                   : std::string_view(prefixed).substr(0, kLongestPrefixedKey),
+                    Trim(content.substr(equals + 1)));
         } else if (!Trim(content).empty()) {
             log_add(LogLevel::Warning,
                     endsText ? "Warning: Bare keyword at EOF" : "Warning: Key without value");

@@ -11,7 +11,8 @@ namespace ovn {
 
 using PropertyHandler = std::function<void(std::string_view key, std::string_view value)>;
 
-/// Calls `handler` for each key line in turn, with `prefix` in front of the key.
+/// Calls `handler` for each key line in turn, with `prefix` in front of the key; a key so made is
+/// cut to 255 characters.
 void PropFile_from_string(std::string_view text, const PropertyHandler& handler,
                           std::string_view prefix = "");
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kUnknownType = "UNKNOWNRES";
 constexpr std::size_t kLongestTypeName = 27;
+/// What a settings file holds of a value.
+constexpr std::size_t kLongestSavedValue = 255;
 
 ResourceDesc* Find(std::string_view key)
 {
@@ -28,13 +30,20 @@ ResourceDesc* Require(std::string_view key, const char* what)
     return desc;
 }
 
+/// A key of a type that nobody registered keeps its text, so that it can still be read.
+ResourceDesc Unknown(std::string_view text)
+{
+    return {.typeName = kUnknownType,
+            .loaded = std::make_unique<ResourceOf<std::string>>(std::string(text))};
+}
+
 ResourceDesc Describe(const std::string& key, std::string_view text)
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
         log_add(LogLevel::Warning, "Could not find type information for resource '%s'",
                 key.c_str());
-        return {.typeName = kUnknownType};
+        return Unknown(text);
     }
 
     const std::string typeName(text.substr(0, std::min(colon, kLongestTypeName)));
@@ -48,11 +57,11 @@ ResourceDesc Describe(const std::string& key, std::string_view text)
                 .handlers = &type->second,
                 .descriptor = std::string(descriptor)};
 
-    if (typeName != kUnknownType)
-        log_add(LogLevel::Warning,
-                "Illegal type 'sys.%s' for resource '%s'; treating as UNKNOWNRES", typeName.c_str(),
-                key.c_str());
-    return {.typeName = kUnknownType};
+    if (typeName == kUnknownType)
+        return Unknown(descriptor);
+    log_add(LogLevel::Warning, "Illegal type 'sys.%s' for resource '%s'; treating as UNKNOWNRES",
+            typeName.c_str(), key.c_str());
+    return Unknown(text);
 }
 
 } // namespace
@@ -100,7 +109,8 @@ bool SaveResourceIndex(const uio_DirHandle& dir, std::string_view fileName, std:
         if (!desc.value || !key.starts_with(prefix))
             return;
         text.append(key.substr(stripPrefix ? prefix.size() : 0)).append(" = ");
-        text.append(desc.typeName).append(":").append(ResourceValueText(*desc.value));
+        const std::string value = ResourceValueText(*desc.value);
+        text.append(desc.typeName).append(":").append(value.substr(0, kLongestSavedValue));
         text.append("\r\n");
     });
     return uio_replaceFile(dir, fileName, AsBytes(text));
@@ -130,6 +140,8 @@ Resource* res_GetResource(std::string_view key, const std::type_info& owner)
     ResourceDesc* desc = Require(key, "");
     if (!desc)
         return nullptr;
+    if (desc->typeName == kUnknownType && owner == typeid(std::string))
+        return desc->loaded.get();
     if (!desc->handlers || *desc->handlers->owner != owner) {
         log_add(LogLevel::Warning, "Warning: resource '%s' is of the wrong type (%s).",
                 std::string(key).c_str(), std::string(desc->typeName).c_str());

@@ -67,7 +67,9 @@ bool res_Remove(std::string_view key);
 std::string_view res_GetResourceType(std::string_view key);
 
 /// Loads the key's object on first use and counts a reference to it; the index keeps it. Null
-/// unless the key's type loads an `owner`.
+/// unless the key's type loads an `owner`. A key of a type that is not registered ("FOO:bar", or
+/// a value without any type) holds that whole text as a ResourceOf<std::string>, which stays in
+/// the index.
 Resource* res_GetResource(std::string_view key, const std::type_info& owner);
 
 /// Gives a reference back; the object goes with the last one.

@@ -5,6 +5,26 @@
 #include "libs/vfs/paths.h"
 
 namespace ovn {
+namespace {
+
+thread_local std::optional<std::string> loadingFile;
+
+} // namespace
+
+ResourceFileLoad::ResourceFileLoad(std::string_view path) : outer_(std::move(loadingFile))
+{
+    loadingFile = path;
+}
+
+ResourceFileLoad::~ResourceFileLoad()
+{
+    loadingFile = std::move(outer_);
+}
+
+std::optional<std::string_view> ResourceFileLoad::current()
+{
+    return loadingFile;
+}
 
 StreamPtr res_OpenResFile(std::string_view path)
 {

@@ -1,5 +1,6 @@
 #include "libs/resource/settings.h"
 
+#include "libs/log/log.h"
 #include "libs/resource/resource_index.h"
 
 namespace ovn {
@@ -43,7 +44,12 @@ std::string res_GetString(std::string_view key)
 
 void res_PutString(std::string_view key, std::string_view value)
 {
-    Put(key, std::string(value));
+    if (!Find<std::string>(key))
+        DefineResource(key, {.typeName = "STRING", .value = std::string("undefined")});
+    std::string& text = *Find<std::string>(key);
+    if (value.size() > text.size())
+        log_add(LogLevel::Warning, "Reallocating string space for '%s'", std::string(key).c_str());
+    text = value;
 }
 
 bool res_IsInteger(std::string_view key)

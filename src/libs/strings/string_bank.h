@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include <set>
-#include <string>
+#include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,14 +13,28 @@ namespace ovn {
 std::vector<std::string_view> SplitString(std::string_view text, char separator,
                                           std::size_t maxPieces = std::string_view::npos);
 
-/// Owns one copy of each text that it is given.
+/// Keeps one copy of each text that it is given, in chunks of a fixed size.
 class StringBank {
 public:
-    /// The bank's copy, which is followed by a NUL and never moves.
-    std::string_view addOrFind(std::string_view text) { return *texts_.emplace(text).first; }
+    static constexpr std::size_t kChunkSize = 1016;
+    /// The longest text that a chunk holds along with its NUL.
+    static constexpr std::size_t kLongestText = kChunkSize - 1;
+
+    StringBank();
+
+    /// The bank's copy, followed by a NUL, which never moves. Null for a text longer than
+    /// kLongestText.
+    const char* addOrFind(std::string_view text);
 
 private:
-    std::set<std::string> texts_;
+    struct Chunk {
+        std::array<char, kChunkSize> bytes{};
+        std::size_t used = 0;
+    };
+
+    const char* find(std::string_view text) const;
+
+    std::vector<std::unique_ptr<Chunk>> chunks_;
 };
 
 } // namespace ovn

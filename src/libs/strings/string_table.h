@@ -48,7 +48,7 @@ void InstallStringTableResType();
 /// The table of a key of one of those types, or null.
 StringTablePtr LoadStringTableInstance(std::string_view key);
 
-/// A text table straight from a file, or null.
+/// A text table straight from a file, or null; null also while another resource file loads.
 StringTablePtr LoadStringTableFile(const uio_DirHandle& dir, std::string_view fileName);
 
 /// A place in a table, good for as long as the table. Each call below takes null, and gives null or

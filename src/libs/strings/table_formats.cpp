@@ -19,10 +19,15 @@ struct Phrase {
     std::optional<std::string> text;
 };
 
-/// Takes the first line, with its line end, off `text`.
-std::string_view TakeLine(std::string_view& text)
+/// The most that a table is read in at a time: a longer line comes as several, each taken for a
+/// line of its own.
+constexpr std::size_t kLongestLine = 1023;
+
+/// Takes the first line, with its line end, off `text`, or its first `limit` bytes.
+std::string_view TakeLine(std::string_view& text, std::size_t limit = std::string_view::npos)
 {
-    const std::string_view line = text.substr(0, std::min(text.find('\n'), text.size()) + 1);
+    const std::size_t end = std::min(text.find('\n'), text.size()) + 1;
+    const std::string_view line = text.substr(0, std::min(end, limit));
     text.remove_prefix(line.size());
     return line;
 }
@@ -45,7 +50,7 @@ std::vector<Phrase> ReadPhrases(std::string_view text)
 {
     std::vector<Phrase> phrases;
     while (!text.empty()) {
-        std::string_view line = TakeLine(text);
+        std::string_view line = TakeLine(text, kLongestLine);
         if (line.starts_with('#')) {
             line.remove_prefix(1);
             const std::string_view name = TakeToken(line, "()\r\n");

@@ -20,7 +20,9 @@ struct ConversationPaths {
 ConversationPaths SplitPaths(std::string_view descriptor)
 {
     constexpr std::size_t kPathCount = 3;
-    std::vector<std::string_view> paths = SplitString(descriptor, ':', kPathCount);
+    constexpr std::size_t kLongestDescriptor = 1023;
+    std::vector<std::string_view> paths =
+        SplitString(descriptor.substr(0, kLongestDescriptor), ':', kPathCount);
     paths.resize(kPathCount);
     return {std::string(paths[0]), std::string(paths[1]), std::string(paths[2])};
 }
@@ -61,14 +63,12 @@ StringTablePtr LoadConversation(std::string_view descriptor)
 
 StringTablePtr LoadTextTable(std::string_view path)
 {
-    const auto file = LoadResourceFromPath(path);
-    return file ? ParseTextTable(AsText(*file)) : nullptr;
+    return LoadResourceFromPath(path, [](ByteSpan file) { return ParseTextTable(AsText(file)); });
 }
 
 StringTablePtr LoadBinaryTable(std::string_view path)
 {
-    const auto file = LoadResourceFromPath(path);
-    return file ? ParseBinaryTable(*file) : nullptr;
+    return LoadResourceFromPath(path, ParseBinaryTable);
 }
 
 } // namespace
@@ -87,6 +87,9 @@ StringTablePtr LoadStringTableInstance(std::string_view key)
 
 StringTablePtr LoadStringTableFile(const uio_DirHandle& dir, std::string_view fileName)
 {
+    if (ResourceFileLoad::current())
+        return nullptr;
+    const ResourceFileLoad loading(fileName);
     const auto file = uio_readFile(dir, fileName);
     return file ? ParseTextTable(AsText(*file)) : nullptr;
 }

@@ -60,11 +60,10 @@ UniChar getCharFromString(std::string_view& text)
         text.remove_prefix(length);
         return *character;
     }
-    // A text that was cut by bytes may well end inside a character.
-    const bool cutShort = sequence.size() == text.size() && text.size() < length;
-    if (!cutShort)
-        log_add(LogLevel::Warning, "Warning: Invalid UTF8 sequence.");
-    text.remove_prefix(LeadingSequence(text, text.size()).size());
+    log_add(LogLevel::Warning, "Warning: Invalid UTF8 sequence.");
+    // A lead byte that no form begins with is left where it is; the text ends there.
+    if (length <= kLongestDecoded)
+        text.remove_prefix(LeadingSequence(text, text.size()).size());
     return 0;
 }
 
@@ -129,8 +128,12 @@ int utf8StringPos(std::string_view text, UniChar character)
     text = text.substr(0, text.find('\0'));
     int position = 0;
     for (; !text.empty(); ++position) {
+        const std::size_t before = text.size();
         if (getCharFromString(text) == character)
             return position;
+        // An invalid form is one position, and the search goes on after it.
+        if (text.size() == before)
+            text.remove_prefix(1);
     }
     return character == 0 ? position : -1;
 }

@@ -11,7 +11,9 @@ namespace ovn {
 
 using UniChar = char32_t;
 
-/// Takes the first character off `text`. Gives 0 where the text ends.
+/// Takes the first character off `text`. Gives 0 where the text ends. An invalid form is warned of
+/// and gives 0 too: it is taken off with any continuation bytes after it, except a lead byte of
+/// F8 to FF, which stays.
 UniChar getCharFromString(std::string_view& text);
 
 /// The character's bytes; none, with a warning, above 0x7FFFFFFF.

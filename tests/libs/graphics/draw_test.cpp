@@ -28,6 +28,25 @@ TEST_F(Drawing, ShapesAreMeasuredFromTheClipAndTheOrigin)
     EXPECT_EQ(flushed({0, 0, 4, 1}), Rows{"RGG."});
 }
 
+TEST_F(Drawing, OnlyAFrameMadeToTakeTheScreenReceivesACopyOfIt)
+{
+    const RECT area{0, 0, 2, 1};
+    DrawFilledRectangle(area, kRed);
+    const DRAWABLE pixmap = LoadDisplayPixmap(area);
+    const DRAWABLE copied = CopyFrameRect(pixmap.first(), area);
+    const DRAWABLE plain = CreateDrawable(area.extent());
+
+    testing::internal::CaptureStderr();
+    LoadDisplayPixmap(area, copied.first());
+    LoadDisplayPixmap(area, plain.first());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Unimplemented function activated: LoadDisplayPixmap()\n");
+    FlushGraphics();
+    EXPECT_EQ(GetFramePixel(pixmap.first(), {1, 0}), kRed);
+    EXPECT_EQ(GetFramePixel(copied.first(), {1, 0}), kRed);
+    EXPECT_NE(GetFramePixel(plain.first(), {1, 0}), kRed);
+}
+
 TEST_F(Drawing, TheScaleAppliesToTheSizesOfRectanglesButNotToPointsOrLines)
 {
     const ScaleGuard half(kUnitScale / 2);

@@ -3,6 +3,8 @@
 #include "drawing_fixture.h"
 #include "libs/bytes/byte_writer.h"
 #include "libs/resource/resource.h"
+#include "libs/resource/resource_file.h"
+#include "libs/strings/string_table.h"
 #include "support/mounted_directory.h"
 #include "support/zip_builder.h"
 
@@ -121,6 +123,25 @@ TEST_P(GraphicResources, ADescriptionWithoutPicturesGivesNothing)
     content_.write("art/cut.ani", "PK\3\4 and no more");
     for (const char* path : {"art/set.ani", "art/other.ani", "art/cut.ani", "art"})
         EXPECT_FALSE(LoadGraphicFile(path)) << path;
+}
+
+TEST_P(GraphicResources, AFileIsNotLoadedStraightWhileAnotherLoads)
+{
+    store({{"set.ani", "dot.png 0 -1 0 0"}, {"dot.png", Png(PngKind::Opaque, {"R"})}}, "art",
+          "art/set.ani");
+    store({{"49.png", Png(PngKind::Opaque, {"W"})}}, "fonts/test.fon", "fonts/test.fon");
+    content_.write("menu.txt", "#(START)\nStart\n");
+
+    const auto loadAll = [&] {
+        const DRAWABLE pictures = LoadGraphicFile("art/set.ani");
+        const OwnedFont font = LoadFontFile("fonts/test.fon");
+        const StringTablePtr table = LoadStringTableFile(content_.root(), "menu.txt");
+        return std::tuple(bool(pictures), font != nullptr, table != nullptr);
+    };
+    const auto whileLoading =
+        LoadResourceFromPath("menu.txt", [&](ByteSpan) { return std::optional(loadAll()); });
+    EXPECT_EQ(whileLoading, std::tuple(false, false, false));
+    EXPECT_EQ(loadAll(), std::tuple(true, true, true));
 }
 
 TEST_P(GraphicResources, TextIsLaidOutAndDrawnFromTheGlyphFiles)

@@ -56,6 +56,16 @@ TEST(PropertyFile, ReadsKeyLinesAndWarnsOfOthers)
     }
 }
 
+TEST(PropertyFile, CutsAPrefixedKeyTo255Characters)
+{
+    const std::string key(300, 'k');
+    std::vector<std::string> seen;
+    const auto record = [&](std::string_view name, std::string_view) { seen.emplace_back(name); };
+    PropFile_from_string(key + " = 1", record, "p.");
+    PropFile_from_string(key + " = 1", record);
+    EXPECT_THAT(seen, ElementsAre(("p." + key).substr(0, 255), key));
+}
+
 TEST(CharHashTable, KeepsTheOrderThatSettingsFilesAreWrittenIn)
 {
     static_assert(HashText("abc") == 0x675A);
@@ -100,6 +110,46 @@ TEST_F(Resources, ValuesAreWrittenBackInTheirPlainForm)
         ASSERT_TRUE(SaveResourceIndex(dir.root(), "out", "", false));
         EXPECT_EQ(dir.read("out"), std::string("key = ") + written + "\r\n");
     }
+}
+
+TEST_F(Resources, AKeyOfAnUnknownTypeCanStillBeReadAsText)
+{
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"FOO:bar", "FOO:bar"},
+        {"bare", "bare"},
+        {"UNKNOWNRES:a:b", "a:b"},
+    };
+    for (const auto& [given, text] : cases) {
+        process_resource_desc("odd", given);
+        EXPECT_EQ(res_GetResourceType("odd"), "UNKNOWNRES");
+        const auto* held = static_cast<const ResourceOf<std::string>*>(
+            res_GetResource("odd", typeid(std::string)));
+        ASSERT_NE(held, nullptr) << given;
+        EXPECT_EQ(held->owner, text);
+        EXPECT_EQ(res_GetResource("odd", typeid(Note)), nullptr);
+        EXPECT_FALSE(res_IsString("odd"));
+    }
+    EXPECT_EQ(res_GetResource("config.sfxvol", typeid(std::string)), nullptr);
+}
+
+TEST_F(Resources, ALongerStringIsNotedAndALongValueIsSavedCut)
+{
+    const auto notes = [](auto put) {
+        testing::internal::CaptureStderr();
+        put();
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string note = "Reallocating string space for 'name'\n";
+    EXPECT_EQ(notes([] { res_PutString("name", "undefined"); }), "");
+    EXPECT_EQ(notes([] { res_PutString("name", "short"); }), "");
+    EXPECT_EQ(notes([] { res_PutString("name", "longer"); }), note);
+    res_PutInteger("name", 1);
+    EXPECT_EQ(notes([] { res_PutString("name", "a text longer than undefined"); }), note);
+    EXPECT_EQ(res_GetString("name"), "a text longer than undefined");
+
+    res_PutString("name", std::string(300, 'v'));
+    ASSERT_TRUE(SaveResourceIndex(dir.root(), "out", "", false));
+    EXPECT_EQ(dir.read("out"), "name = STRING:" + std::string(255, 'v') + "\r\n");
 }
 
 TEST_F(Resources, SettingsComeBackAfterARestartAndOtherKeysAreNotSaved)

@@ -32,6 +32,17 @@ TEST(StringTable, TextEntriesRunFromMarkerToMarker)
     EXPECT_EQ(ParseTextTable(many)->entries().back().text(), "2047");
 }
 
+TEST(StringTable, ALineLongerThan1023BytesIsReadAsSeveral)
+{
+    const std::string longLine(3000, 'x');
+    EXPECT_EQ(ParseTextTable("#(A)\n" + longLine + "\n#(B)\n")->text(0), longLine);
+
+    const StringTablePtr table = ParseTextTable("#(A)\n" + std::string(1023, 'x') + "#(B)\nY\n");
+    ASSERT_EQ(table->count(), 2);
+    EXPECT_EQ(table->text(0), std::string(1023, 'x'));
+    EXPECT_EQ(table->text(1), "Y");
+}
+
 TEST(StringTable, IndicesAreCutToSixteenBitsAndWrap)
 {
     const StringTablePtr table = ParseTextTable("#A\n#B\n#C\n");
@@ -76,7 +87,9 @@ TEST(StringTable, AllThreeKindsLoadByKeyFromAnArchiveAndAnAddOnOverrides)
     const MountedDirectory dir;
     dir.write("base/index.rmp", "menu = STRTAB:menu.txt\ncolors = BINTAB:colors.ct\n"
                                 "talk = CONVERSATION:talk.txt:voice/:talk.ts\n"
-                                "mute = CONVERSATION:talk.txt\nfolder = STRTAB:addon\n");
+                                "mute = CONVERSATION:talk.txt\nfolder = STRTAB:addon\n"
+                                "long = CONVERSATION:talk.txt:" +
+                                    std::string(1014, 'v') + ":talk.ts\n");
     dir.write("base/menu.txt", "#(START)\nStart\n");
     dir.write("base/colors.ct", kBinaryTable);
     dir.write("base/talk.txt", "#(HELLO) hello.ogg\nGreetings.\n");
@@ -98,6 +111,9 @@ TEST(StringTable, AllThreeKindsLoadByKeyFromAnArchiveAndAnAddOnOverrides)
     EXPECT_EQ(talk->entry(0).timeStamp, "100");
     EXPECT_EQ(LoadStringTableInstance("mute")->entry(0).soundClip, "hello.ogg");
     EXPECT_FALSE(LoadStringTableInstance("folder"));
+    const StringTablePtr cut = LoadStringTableInstance("long");
+    EXPECT_EQ(cut->entry(0).soundClip, std::string(1014, 'v') + "hello.ogg");
+    EXPECT_EQ(cut->entry(0).timeStamp, "");
 
     ASSERT_TRUE(LoadResourceIndex(dir.root(), "addon/index.rmp"));
     EXPECT_EQ(LoadStringTableInstance("menu")->text(0), "Engage");
@@ -109,6 +125,24 @@ TEST(SplitString, TheLastPieceHoldsTheRest)
     EXPECT_THAT(SplitString("a\n\nb\n", '\n'), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(SplitString("a\n\nb", '\n', 2), ElementsAre("a", "\nb"));
     EXPECT_THAT(SplitString("a\nb", '\n', 0), ElementsAre("a\nb"));
+}
+
+TEST(StringBank, KeepsOneCopyOfEachTextWhereItWasPut)
+{
+    StringBank bank;
+    const char* first = bank.addOrFind("first");
+    std::vector<std::string> texts;
+    for (int i = 0; i < 500; ++i)
+        texts.push_back(std::to_string(i) + std::string(static_cast<std::size_t>(i % 40), '.'));
+    for (const std::string& text : texts)
+        ASSERT_STREQ(bank.addOrFind(text), text.c_str());
+    EXPECT_EQ(bank.addOrFind("first"), first);
+    EXPECT_STREQ(first, "first");
+
+    const std::string longest(StringBank::kLongestText, 'l');
+    EXPECT_STREQ(bank.addOrFind(longest), longest.c_str());
+    EXPECT_EQ(bank.addOrFind(longest + 'l'), nullptr);
+    EXPECT_EQ(bank.addOrFind(""), bank.addOrFind(""));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace ovn {
@@ -29,13 +30,33 @@ TEST(Utf8, CharactersOfEveryLengthGoBothWays)
 
 TEST(Utf8, AnInvalidSequenceEndsTheTextAndIsSteppedOver)
 {
-    for (const std::string bad :
-         {"\xC0\x80", "\xE0\x9F\xBF", "\xC3", "\xA9", "\xA9\xA9\xA9", "\xF8\x88\x80\x80\x80"}) {
+    const std::vector<std::tuple<std::string, std::string, int>> cases{
+        // The bad bytes, what is left of them and "Z" after one read, and where "Z" is found.
+        {"\xC0\x80", "Z", 2}, {"\xE0\x9F\xBF", "Z", 2}, {"\xC3", "Z", 2},
+        {"\xA9", "Z", 2},     {"\xA9\xA9\xA9", "Z", 2}, {"\xF8\x88\x80", "\xF8\x88\x80Z", 3},
+        {"\xFF", "\xFFZ", 2},
+    };
+    for (const auto& [bad, left, position] : cases) {
         const std::string text = "é" + bad + "Z";
         EXPECT_EQ(utf8StringCount(text), 1U);
         EXPECT_EQ(skipUTF8Chars(text, 3), bad + "Z");
-        EXPECT_EQ(utf8StringPos(text, 'Z'), 2);
+        EXPECT_EQ(utf8StringPos(text, 'Z'), position) << left;
+
+        std::string_view rest = std::string_view(text).substr(2);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(getCharFromString(rest), 0U);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: Invalid UTF8 sequence.\n");
+        EXPECT_EQ(rest, left);
     }
+}
+
+TEST(Utf8, ACharacterCutByTheEndOfTheTextIsWarnedOf)
+{
+    std::string_view cut = "\xE2\x82";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(getCharFromString(cut), 0U);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: Invalid UTF8 sequence.\n");
+    EXPECT_EQ(cut, "");
 }
 
 TEST(Utf8, CountsInCharactersButCopiesInBytes)

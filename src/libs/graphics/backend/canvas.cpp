@@ -20,13 +20,27 @@ struct Masks {
     Pixel alpha = 0;
 };
 
+OwnedCanvas TryNewCanvas(EXTENT size, int depth, Masks masks)
+{
+    return OwnedCanvas(SDL_CreateRGBSurface(SDL_SWSURFACE, size.width, size.height, depth,
+                                            masks.red, masks.green, masks.blue, masks.alpha));
+}
+
 OwnedCanvas NewCanvas(EXTENT size, int depth, Masks masks)
 {
-    OwnedCanvas canvas(SDL_CreateRGBSurface(SDL_SWSURFACE, size.width, size.height, depth,
-                                            masks.red, masks.green, masks.blue, masks.alpha));
+    OwnedCanvas canvas = TryNewCanvas(size, depth, masks);
     if (!canvas)
         log_fatal("INTERNAL PANIC: Failed to create ZEB_Canvas: %s", SDL_GetError());
     return canvas;
+}
+
+Masks TrueColorMasks(bool hasAlpha)
+{
+    const ZEB_PixelFormat format = screenFormat;
+    return {.red = kChannelMask << format.redShift,
+            .green = kChannelMask << format.greenShift,
+            .blue = kChannelMask << format.blueShift,
+            .alpha = hasAlpha ? kChannelMask << format.alphaShift : 0};
 }
 
 void SetColorKey(ZEB_Canvas canvas, Pixel key)
@@ -55,12 +69,15 @@ void ZEB_DrawCanvas_SetScreenFormat(ZEB_PixelFormat format)
 
 OwnedCanvas ZEB_DrawCanvas_New_TrueColor(EXTENT size, bool hasAlpha)
 {
-    const ZEB_PixelFormat format = screenFormat;
-    return NewCanvas(size, kTrueColorDepth,
-                     {.red = kChannelMask << format.redShift,
-                      .green = kChannelMask << format.greenShift,
-                      .blue = kChannelMask << format.blueShift,
-                      .alpha = hasAlpha ? kChannelMask << format.alphaShift : 0});
+    return NewCanvas(size, kTrueColorDepth, TrueColorMasks(hasAlpha));
+}
+
+OwnedCanvas ZEB_DrawCanvas_New_ScreenBuffer(EXTENT size)
+{
+    OwnedCanvas canvas = TryNewCanvas(size, kTrueColorDepth, TrueColorMasks(false));
+    if (!canvas)
+        log_add(LogLevel::Error, "Couldn't create screen buffers: %s", SDL_GetError());
+    return canvas;
 }
 
 OwnedCanvas ZEB_DrawCanvas_New_Paletted(EXTENT size, const Palette& palette, int transparentIndex)

@@ -70,6 +70,10 @@ OwnedCanvas ZEB_DrawCanvas_New_Like(ZEB_Canvas model, EXTENT size);
 /// A canvas like `source` that holds the raw pixels of its `area`.
 OwnedCanvas ZEB_DrawCanvas_New_Copy(ZEB_Canvas source, const RECT& area);
 
+/// A display driver's own buffer in the screen format, without alpha. Null, with an error logged,
+/// when it cannot be made: the driver then goes back to the mode that it had.
+OwnedCanvas ZEB_DrawCanvas_New_ScreenBuffer(EXTENT size);
+
 /// The same picture and transparency in the screen format: `canvas` itself if it is in it already.
 OwnedCanvas ZEB_DrawCanvas_ToScreenFormat(OwnedCanvas canvas);
 

@@ -39,11 +39,18 @@ bool KeepsScreens(VideoMode wanted)
     return display.screens.front() && wanted == current;
 }
 
-void RebuildScreens(ZEB_PixelFormat format)
+/// False when one cannot be made. Then there are none, and the next mode makes them all anew.
+bool RebuildScreens(ZEB_PixelFormat format)
 {
     ZEB_DrawCanvas_SetScreenFormat(format);
-    for (OwnedCanvas& screen : display.screens)
-        screen = ZEB_DrawCanvas_New_TrueColor(kScreenRect.extent(), false);
+    for (OwnedCanvas& screen : display.screens) {
+        screen = ZEB_DrawCanvas_New_ScreenBuffer(kScreenRect.extent());
+        if (!screen) {
+            display.screens = {};
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<RECT> GetSystemBox()
@@ -125,7 +132,8 @@ bool ZEB_ReInitGraphics(const VideoMode& mode)
         return false;
 
     if (!KeepsScreens(mode)) {
-        RebuildScreens(window->screenFormat);
+        if (!RebuildScreens(window->screenFormat))
+            return false;
     } else if (window->screenFormat != ZEB_DrawCanvas_GetScreenFormat()) {
         log_add(LogLevel::Warning,
                 "Warning: pixel format has changed significantly. Rendering will be slow.");
@@ -133,6 +141,8 @@ bool ZEB_ReInitGraphics(const VideoMode& mode)
 
     const VideoMode actual{mode.driver, mode.flags, window->size};
     display.backend = usesGl ? ZEB_GL_NewBackend(actual) : ZEB_Pure_NewBackend(actual);
+    if (!display.backend)
+        return false;
     SDL_WM_SetCaption(display.caption.c_str(), nullptr);
     SDL_ShowCursor(mode.flags.fullScreen ? SDL_DISABLE : SDL_ENABLE);
 

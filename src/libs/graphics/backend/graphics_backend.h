@@ -36,7 +36,7 @@ struct Window {
 };
 
 // A driver first sets the video mode, logging any failure, and makes its backend once the screens
-// exist.
+// exist. The backend is null when one of its buffers cannot be made.
 
 std::optional<Window> ZEB_Pure_ConfigureVideo(const VideoMode& mode);
 std::unique_ptr<ZEB_GraphicsBackend> ZEB_Pure_NewBackend(const VideoMode& mode);

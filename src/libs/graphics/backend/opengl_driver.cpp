@@ -66,7 +66,7 @@ public:
     ScreenTexture(Screen screen, Scale_Func scaler, GLint filter) : screen_(screen), scaler_(scaler)
     {
         if (scaler)
-            scaled_ = ZEB_DrawCanvas_New_TrueColor(kDoubledScreen, false);
+            scaled_ = ZEB_DrawCanvas_New_ScreenBuffer(kDoubledScreen);
 
         glGenTextures(1, &name_);
         glBindTexture(GL_TEXTURE_2D, name_);
@@ -85,6 +85,9 @@ public:
     }
 
     ~ScreenTexture() { glDeleteTextures(1, &name_); }
+
+    /// False when the buffer for the scaler could not be made.
+    [[nodiscard]] bool hasBuffers() const { return !scaler_ || scaled_; }
 
     ScreenTexture(const ScreenTexture&) = delete;
     ScreenTexture& operator=(const ScreenTexture&) = delete;
@@ -135,6 +138,8 @@ public:
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
     }
+
+    [[nodiscard]] bool hasBuffers() const { return main_.hasBuffers() && transition_.hasBuffers(); }
 
     void preprocess(const FrameChanges& changes) override
     {
@@ -253,9 +258,10 @@ std::unique_ptr<ZEB_GraphicsBackend> ZEB_GL_NewBackend(const VideoMode& mode)
     // The texture filters do the work of the two simple scalers.
     const Scaler scaler = mode.flags.scaler;
     const bool scalesInSoftware = scaler != Scaler::Nearest && scaler != Scaler::Bilinear;
-    return std::make_unique<OpenGlBackend>(
+    auto backend = std::make_unique<OpenGlBackend>(
         mode, scalesInSoftware ? Scale_PrepPlatform(scaler, kRgbaFormat) : nullptr,
         scaler == Scaler::Nearest ? GL_NEAREST : GL_LINEAR);
+    return backend->hasBuffers() ? std::move(backend) : nullptr;
 }
 
 } // namespace ovn

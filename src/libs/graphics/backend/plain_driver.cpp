@@ -53,9 +53,14 @@ public:
             return;
         const ZEB_PixelFormat format = ZEB_DrawCanvas_GetScreenFormat();
         scaler_ = Scale_PrepPlatform(mode.flags.scaler, format);
-        if (!Is32Bit(video_) || ZEB_DrawCanvas_GetFormat(video_) != format)
-            scaled_ = ZEB_DrawCanvas_New_TrueColor(kDoubledScreen, false);
+        if (!Is32Bit(video_) || ZEB_DrawCanvas_GetFormat(video_) != format) {
+            scaled_ = ZEB_DrawCanvas_New_ScreenBuffer(kDoubledScreen);
+            hasBuffers_ = hasBuffers_ && scaled_;
+        }
     }
+
+    /// False when a buffer could not be made.
+    [[nodiscard]] bool hasBuffers() const { return hasBuffers_; }
 
     void preprocess(const FrameChanges& changes) override
     {
@@ -107,9 +112,10 @@ private:
     Scale_Func scaler_ = nullptr;
 
     /// Where layers are put together; a lone main screen is shown from where it is.
-    OwnedCanvas composed_ = ZEB_DrawCanvas_New_TrueColor(kScreenRect.extent(), false);
+    OwnedCanvas composed_ = ZEB_DrawCanvas_New_ScreenBuffer(kScreenRect.extent());
     /// Where the scaler writes when the window has a format of its own.
     OwnedCanvas scaled_;
+    bool hasBuffers_ = composed_ != nullptr;
 
     ZEB_Canvas frame_ = nullptr;
     RECT updated_;
@@ -146,7 +152,8 @@ std::optional<Window> ZEB_Pure_ConfigureVideo(const VideoMode& mode)
 
 std::unique_ptr<ZEB_GraphicsBackend> ZEB_Pure_NewBackend(const VideoMode& mode)
 {
-    return std::make_unique<PlainBackend>(mode);
+    auto backend = std::make_unique<PlainBackend>(mode);
+    return backend->hasBuffers() ? std::move(backend) : nullptr;
 }
 
 } // namespace ovn
