@@ -89,8 +89,18 @@ TEXT LabelIn(const RECT& sphere, const FLEET_INFO& fleet)
             Align::Center};
 }
 
+/// How far a label's box must move to lie a pixel inside the window.
+POINT IntoTheWindow(const RECT& box)
+{
+    const RECT room = kMapWindow.grownBy(-1);
+    return POINT{std::clamp(box.x, room.x, room.right() - box.width),
+                 std::clamp(box.y, room.y, room.bottom() - box.height)} -
+           box.corner();
+}
+
 /// Where a sphere's label is drawn: in its middle, shifted as far as the sphere reaches out of the
-/// window, and a pixel more.
+/// window, and a pixel more. A name wider than a sphere near an edge would still be cut there, so
+/// what is left outside is then moved in too.
 TEXT SphereLabel(const RECT& sphere, const FLEET_INFO& fleet)
 {
     const auto inside = [](int start, int end, int size) {
@@ -101,17 +111,15 @@ TEXT SphereLabel(const RECT& sphere, const FLEET_INFO& fleet)
     TEXT label = LabelIn(sphere, fleet);
     label.baseline += POINT{inside(sphere.x, sphere.right(), kMapWindow.width),
                             inside(sphere.y, sphere.bottom(), kMapWindow.height)};
+    label.baseline += IntoTheWindow(TextRect(label));
     return label;
 }
 
 /// The room of a sphere's label, kept a pixel inside the window.
 RECT LabelRoom(const RECT& sphere, const FLEET_INFO& fleet)
 {
-    const RECT room = kMapWindow.grownBy(-1);
     const RECT box = TextRect(LabelIn(sphere, fleet));
-    return MakeRect({std::clamp(box.x, room.x, room.right() - box.width),
-                     std::clamp(box.y, room.y, room.bottom() - box.height)},
-                    box.extent());
+    return MakeRect(box.corner() + IntoTheWindow(box), box.extent());
 }
 
 void DrawSpheres(const MapView& view, const FLEET_INFO* highlighted)
