@@ -106,6 +106,8 @@ TEST_F(Builder, NamesTheFileAndLineOfAFault)
         {"a.texts", "text t\n font small\n#0: ab", "a.texts:3: the font has no glyph for U+62"},
         {"a.texts", "text t\n fit all small 5\n#0: aa\n#1: aaa", "a.texts:4: 'aaa' is 8 pixels"},
         {"a.texts", "text t\n fit 0 small 9 rows=6\n#0: aa aa aa", "a.texts:3: the text takes 3"},
+        {"a.texts", "text t\n fit 0 small 99 rows=6\n#0: aa\raa\raa",
+         "a.texts:3: the text takes 3"},
         {"a.manifest", "file gone.key", "a.manifest:1: cannot read"},
         {"a.manifest", "picture p a.svg\n count 2\n frame wall",
          "a.manifest:2: there are 1 frames"},

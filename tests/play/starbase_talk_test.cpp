@@ -1,6 +1,7 @@
 #include "assets/conversations/commander/starbase.h"
 #include "game/battle/allies.h"
 #include "game/state/glob_data.h"
+#include "libs/math/random.h"
 #include "libs/sound/audio.h"
 #include "support/pilot/conversation_moves.h"
 #include "support/pilot/script_explorer.h"
@@ -69,6 +70,21 @@ TEST_F(StarbaseTalk, BulletinsAreToldOnceWhenDueAndNeverWhenObsolete)
     Story.crewSold.set(101);
     EXPECT_EQ(news(), Phrases({SignalFromCrumb, ProbesMultiply, CrewSoldAnger}));
     EXPECT_EQ(news(), Phrases{});
+}
+
+TEST_F(StarbaseTalk, TheNewsOpensWithThePhraseThatTheLowByteOfADrawPicks)
+{
+    Story.commanderGreeted.set();
+    GlobData.clock.date = {2156, 1, 1};
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
+        RandomContext dice;
+        RandomContext_SeedRandom(dice, seed);
+        const int opening = static_cast<int>(RandomContext_Random(dice) & 0xFF) % 7;
+        pilot.run([seed] { ZEB_SeedRandom(seed); });
+        const Phrases said = hail(Conversation::Commander);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), PhraseId(After(FirstNewsOpening, opening))) << seed;
+    }
 }
 
 TEST_F(StarbaseTalk, TheVideziGiftWaitsForRoomAndIsNotRepeatedWithTheNews)

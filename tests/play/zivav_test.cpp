@@ -106,17 +106,22 @@ TEST_F(ZivavScript, OnlyAWorryTurnsTheMigrantsBackAndEachPleaIsMadeOnce)
     }
 }
 
-TEST_F(ZivavScript, TheLastQuestionAboutThePackingIsAskedOnEveryMigration)
+TEST_F(ZivavScript, ThePackingQuestionIsAskedOnceAMigrationAndRunsOutAfterThree)
 {
     Story.zivavMigrationPending.set();
-    Story.zivavMigrationQuestions.set(2);
     Story.encounterFlags.set(kMetAtHome);
-    for (int migration = 0; migration < 2; ++migration) {
+    const std::pair<zivav::Phrase, zivav::Phrase> questions[] = {
+        {WhyPacking, TurnedBack}, {PackingAgain, TurnedBackAgain}, {StillPacking, TurnedBackAgain}};
+    for (const auto& [question, reply] : questions) {
         hail(Conversation::Zivav);
-        EXPECT_EQ(answer(StillPacking), Phrases({After(TurnedBack, migration)}));
-        EXPECT_FALSE(offers(StillPacking));
+        EXPECT_EQ(answer(question), Phrases({reply}));
+        hail(Conversation::Zivav);
+        EXPECT_FALSE(offers(question)) << "Once a migration.";
         Story.zivavMigrationAskedAbout.clear();
     }
+    hail(Conversation::Zivav);
+    for (const auto& [question, reply] : questions)
+        EXPECT_FALSE(offers(question)) << static_cast<int>(question);
 }
 
 TEST_F(ZivavScript, FriendsGossipOnePieceAVisitUntilTheyHaveNoMore)

@@ -33,6 +33,58 @@ TEST_F(ZiviziScript, EveryPathHolds)
         EXPECT_TRUE(home.phrases.contains(static_cast<int>(phrase))) << static_cast<int>(phrase);
 }
 
+TEST_F(ZiviziScript, AHostileOrFoughtZiviziGreetsAndThenFights)
+{
+    struct Meeting {
+        int place;
+        StoryFlag reason;
+        zivizi::Phrase greeting;
+        zivizi::Phrase greetingAgain;
+    };
+    for (const Meeting& meeting :
+         {Meeting{kMetAtHome, Story.ziviziHostile, HostileHome, HostileHomeAgain},
+          {0, Story.ziviziHostile, HostileSpace, HostileSpaceAgain},
+          {kMetAtSite, Story.ziviziHostile, HostileSpace, HostileSpaceAgain},
+          {0, Story.ziviziFought, HostileSpace, HostileSpaceAgain}}) {
+        startAgain();
+        Story.encounterFlags.set(meeting.place);
+        meeting.reason.set();
+        const auto where = testing::Message() << "place " << meeting.place;
+        for (const auto greeting :
+             {meeting.greeting, meeting.greetingAgain, meeting.greetingAgain}) {
+            EXPECT_TRUE(offersAttack(Conversation::Zivizi)) << where;
+            EXPECT_EQ(hail(Conversation::Zivizi), Phrases({greeting})) << where;
+            EXPECT_TRUE(hasEnded()) << where;
+            EXPECT_TRUE(Story.battleFollows) << where << ": the greeting promises a fight.";
+        }
+    }
+
+    // A fight in space does not spoil the trade at home.
+    startAgain();
+    Story.ziviziFought.set();
+    Story.encounterFlags.set(kMetAtHome);
+    EXPECT_TRUE(explore(Conversation::Zivizi).canEndInPeace);
+}
+
+TEST_F(ZiviziScript, AFightInSpaceIsRememberedButAnAttemptedSeizureIsNot)
+{
+    // Unarmed and alone, the flagship is worth seizing.
+    ReinitQueue(GlobData.escort_q);
+    std::ranges::fill(GlobData.sis.module_slots, NO_MODULE);
+    EXPECT_EQ(hail(Conversation::Zivizi), Phrases({Seizure}));
+    EXPECT_TRUE(hasEnded() && Story.battleFollows);
+    EXPECT_FALSE(Story.ziviziFought);
+
+    // Standing in their way at the boiler is a fight in space; the greetings then start over.
+    Story.ziviziSpaceGreetings.set(1);
+    Story.encounterFlags.set(kMetAtSite);
+    hail(Conversation::Zivizi);
+    answer({BoilerIsRazurs, WeNeedIt, StandAside});
+    EXPECT_TRUE(Story.ziviziFought);
+    Story.encounterFlags.set(0);
+    EXPECT_EQ(hail(Conversation::Zivizi), Phrases({HostileSpace}));
+}
+
 TEST_F(ZiviziScript, SellingCrewMakesRecruitsDearer)
 {
     struct Visit {

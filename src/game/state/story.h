@@ -395,7 +395,7 @@ public:
     // Talking with the Zivav.
     StoryField<Attitude> zivavAttitude = bits<Attitude>(1006, 1007);
     Flag zivavMigrationPending = bit(1008);
-    Number zivavMigrationQuestions = bits(1009, 1010); ///< 0-2.
+    Number zivavMigrationQuestions = bits(1009, 1010); ///< 0-3.
     Number zivavLeavingReplies = bits(1011, 1012);     ///< 0-2.
     Number zivavStayingReplies = bits(1013, 1013);     ///< 0-1.
     Number zivavMigrationFollowUps = bits(1014, 1015); ///< 0-2.

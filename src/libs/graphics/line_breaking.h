@@ -23,7 +23,7 @@ constexpr bool IsLineBreak(std::string_view text, std::size_t at)
     return text[at] == ' ' && !isPairAround(at + 1) && !(at >= 1 && isPairAround(at - 1));
 }
 
-/// How much of `paragraph`, which holds no newline, goes on its first line: as many words as are
+/// How much of `paragraph`, which holds no line end, goes on its first line: as many words as are
 /// narrower than `width` by `measure`. A word that is too wide by itself gets the line to itself.
 template <typename Measure>
 std::size_t FirstLineLength(std::string_view paragraph, int width, Measure measure)
@@ -40,8 +40,18 @@ std::size_t FirstLineLength(std::string_view paragraph, int width, Measure measu
     return end;
 }
 
-/// Takes one line off the front of `text`, in the current font: up to a newline, or as much as
-/// FirstLineLength allows.
+/// Takes one line off the front of `text`: up to a newline or a carriage return, either of which
+/// ends a line, or as much as FirstLineLength allows.
+template <typename Measure>
+std::string_view TakeLine(std::string_view& text, int width, Measure measure)
+{
+    const std::string_view paragraph = text.substr(0, text.find_first_of("\n\r"));
+    const std::size_t end = FirstLineLength(paragraph, width, measure);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return paragraph.substr(0, end);
+}
+
+/// TakeLine in the current font.
 std::string_view getLineWithinWidth(std::string_view& text, int width);
 
 } // namespace ovn

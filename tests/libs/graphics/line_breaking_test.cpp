@@ -12,21 +12,18 @@ namespace {
 std::vector<std::string> Lines(std::string_view text, int width)
 {
     std::vector<std::string> lines;
-    for (;;) {
-        const std::size_t end =
-            FirstLineLength(text, width, [](std::string_view part) { return std::ssize(part); });
-        lines.emplace_back(text.substr(0, end));
-        if (end >= text.size())
-            return lines;
-        text.remove_prefix(end + 1);
-    }
+    do {
+        lines.emplace_back(
+            TakeLine(text, width, [](std::string_view part) { return std::ssize(part); }));
+    } while (!text.empty());
+    return lines;
 }
 
 using Case = std::tuple<std::string_view, int, std::vector<std::string>>;
 
 class LineBreaking : public testing::TestWithParam<Case> {};
 
-TEST_P(LineBreaking, BreaksAtSpacesButNeverInsideAPlaceOnTheMap)
+TEST_P(LineBreaking, BreaksAtSpacesAndLineEndsButNeverInsideAPlaceOnTheMap)
 {
     const auto& [text, width, lines] = GetParam();
     EXPECT_EQ(Lines(text, width), lines);
@@ -41,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"At 629.1 : 220.8", 11, {"At", "629.1 : 220.8"}},
                     // Words round a colon are no coordinates.
                     Case{"Note : this", 7, {"Note :", "this"}},
-                    Case{"at 1 : x", 5, {"at 1", ": x"}}));
+                    Case{"at 1 : x", 5, {"at 1", ": x"}},
+                    // A carriage return ends a line as a newline does, each on its own.
+                    Case{"one\rtwo three\nfour", 20, {"one", "two three", "four"}},
+                    Case{"one two\rthree", 4, {"one", "two", "three"}},
+                    Case{"one\r\ntwo", 20, {"one", "", "two"}}));
 
 } // namespace
 } // namespace ovn

@@ -19,11 +19,9 @@ int WrappedLines(const Font& font, std::string_view text, int limit, const State
 {
     const auto measure = [&](std::string_view part) { return font.width(part, where); };
     for (int lines = 1;; ++lines) {
-        const std::size_t end = FirstLineLength(text, limit, measure);
-        CheckWidth(font, text.substr(0, end), limit - 1, where);
-        if (end >= text.size())
+        CheckWidth(font, TakeLine(text, limit, measure), limit - 1, where);
+        if (text.empty())
             return lines;
-        text.remove_prefix(end + 1);
     }
 }
 

@@ -13,7 +13,8 @@ namespace {
 using zivav::Phrase;
 using enum Phrase;
 
-constexpr int kLastMigrationQuestion = 2;
+/// The packing question is asked on three migrations at most, then no more.
+constexpr int kMigrationQuestions = 3;
 
 constexpr MonthlyGift kNextGift = {Story.zivavGiftMonth, Story.zivavGiftDay, Story.zivavGiftYear};
 
@@ -114,7 +115,7 @@ void ExplainSuitcases()
     else
         SayNext(Story.zivavStayingReplies, {TurnedBack, TurnedBackAgain});
     Story.zivavMigrationAskedAbout.set();
-    Story.zivavMigrationQuestions.advance(kLastMigrationQuestion);
+    Story.zivavMigrationQuestions.advance(kMigrationQuestions);
     Disable(WhyPacking);
     ZivavHome({});
 }
@@ -126,8 +127,9 @@ void DiscussLeaving()
     ZivavHome({});
 }
 
-/// The first answer of each chain stands for the whole of it in being disabled. Each chain ends
-/// on its last question, which is asked again on later visits.
+/// The first answer of each chain stands for the whole of it in being disabled. The packing
+/// question, one a migration, runs out after its third; the chain that follows it ends on its last
+/// question, which is asked again on later visits.
 void OfferMigrationTopic()
 {
     if (!IsEnabled(WhyPacking)) {
@@ -136,8 +138,7 @@ void OfferMigrationTopic()
                                {CanIStopThem, WillTheyWelcome, WhatOfMe}),
                   DiscussLeaving);
     } else if (!Story.zivavMigrationAskedAbout) {
-        Offer(AtStepOrLast(Story.zivavMigrationQuestions.get(),
-                           {WhyPacking, PackingAgain, StillPacking}),
+        Offer(AtStep(Story.zivavMigrationQuestions.get(), {WhyPacking, PackingAgain, StillPacking}),
               ExplainSuitcases);
     }
 }

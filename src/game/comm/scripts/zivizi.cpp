@@ -309,16 +309,19 @@ void Intro()
     if (InOuttakes()) {
         PartInPeace(Outtake);
     } else if (MetAtHome()) {
-        if (Story.ziviziHostile)
+        if (Story.ziviziHostile) {
             SayNext(Story.ziviziHomeVisits, {HostileHome, HostileHomeAgain});
-        else
+            Story.battleFollows.set();
+        } else {
             GreetAtHome();
+        }
     } else if (MetAtSite() && !Story.ziviziHostile) {
         Say(Story.ziviziAmbushStage == 0 ? AmbushHello : AmbushAgain);
         Story.ziviziAmbushStage.raiseTo(1);
         Ambush({});
     } else if (Story.ziviziHostile || Story.ziviziFought) {
         SayNext(Story.ziviziSpaceGreetings, {HostileSpace, HostileSpaceAgain});
+        Story.battleFollows.set();
     } else if (IsDefenceless()) {
         visit.seizure = true;
         PartForBattle(Story.ziviziSeizureTried.firstTime() ? Seizure : SeizureAgain);

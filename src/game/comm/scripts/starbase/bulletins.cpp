@@ -2,9 +2,9 @@
 
 #include "game/adventure/calendar/game_clock.h"
 #include "game/battle/allies.h"
-#include "game/battle/dice.h"
 #include "game/comm/scripts/starbase/business.h"
 #include "game/state/glob_data.h"
+#include "libs/math/random.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,6 +79,12 @@ std::vector<Bulletin> CurrentBulletins()
     };
 }
 
+/// The commander opens the news with a phrase picked by the low byte of a draw.
+int OpeningOfTheNews()
+{
+    return static_cast<std::uint8_t>(ZEB_Random()) % kOpeningCount;
+}
+
 } // namespace
 
 std::uint32_t TellNews()
@@ -90,7 +96,7 @@ std::uint32_t TellNews()
             settled |= bulletin.flag();
         if ((settled & bulletin.flag()) != 0 || !bulletin.isDue)
             continue;
-        Say(told == 0 ? After(FirstNewsOpening, RandomBelow(kOpeningCount)) : NextItem);
+        Say(told == 0 ? After(FirstNewsOpening, OpeningOfTheNews()) : NextItem);
         Say(bulletin.phrase);
         told |= bulletin.flag();
         if (bulletin.phrase == VideziSentShips)
