@@ -310,11 +310,14 @@ TEST(Zivav, IsRebornWholeAndCountedOutOnlyAtItsLastDeath)
     Range range(Species::Zivav, 3000);
     ASSERT_NE(DescOf(range.element(0)).rebirth, nullptr) << "this seed should grant a second life";
     while (DescOf(range.element(0)).rebirth) {
+        // Its new engines carry none, so none may be drawn on it after an escape.
+        range.ship(0).limpets = 2;
         do_damage(range.element(0), 8);
         range.step(2);
         ASSERT_TRUE(range.runUntil([&] { return range.element(0).isSolid(); }, 60));
         EXPECT_EQ(range.crew(0), 8);
         EXPECT_EQ(range.crewGauge(0), 8);
+        EXPECT_EQ(range.ship(0).limpets, 0);
         EXPECT_EQ(battle_counter[0], 1);
     }
     do_damage(range.element(0), 8);
