@@ -255,6 +255,47 @@ TEST(Verudeve, EachFormHasItsOwnEnginesAndWeapon)
     EXPECT_EQ(engines.max_thrust, 20);
 }
 
+// The form not in use is seen only once the ship changes into it.
+TEST(Verudeve, TellsTheFormsApartByTopSpeedUnlessLimpetsHaveSlowedThem)
+{
+    const struct {
+        const char* name;
+        int firstThrust; ///< Of the X-form, which then changes into the Y-wing. 0: no change.
+        int thrust;      ///< Of the form in use.
+        int limpets;
+        int thrustAfterChange;
+        bool warns;
+    } cases[] = {
+        {"both have the Y-wing's speed", 0, 50, 0, 20, false},
+        {"both have a speed of neither", 30, 30, 0, 30, true},
+        {"limpets have slowed the Y-wing to the X-form's", 20, 20, 9, 20, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Range range(Species::Verudeve, 3000);
+        Characteristics& engines = DescOf(range.element(0)).characteristics;
+        const auto changeForm = [&] {
+            range.info(0).energy_level = range.info(0).max_energy;
+            range.hold(kInputSpecial);
+            range.step();
+        };
+        if (each.firstThrust != 0) {
+            engines.max_thrust = ToWord(each.firstThrust);
+            changeForm();
+        }
+        engines.max_thrust = ToWord(each.thrust);
+        range.ship(0).limpets = ToByte(each.limpets);
+        testing::internal::CaptureStderr();
+        range.step();
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find(
+                      "WARNING - Verudeve transformation data is corrupted.\t") !=
+                      std::string::npos,
+                  each.warns);
+        changeForm();
+        EXPECT_EQ(engines.max_thrust, each.thrustAfterChange);
+    }
+}
+
 TEST(Vudad, RegrowsFourCrewButNoMoreThanItHasLost)
 {
     for (const auto& [lost, regrown] : {std::pair{6, 4}, {2, 2}, {0, 0}}) {
