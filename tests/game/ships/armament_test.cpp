@@ -4,6 +4,8 @@
 #include "game/battle/ship.h"
 #include "game/battle/weapons.h"
 #include "game/ships/zuz_marines.h"
+#include "game/state/glob_data.h"
+#include "libs/sound/sound_source.h"
 #include "support/battle_harness.h"
 
 #include <gtest/gtest.h>
@@ -466,6 +468,34 @@ TEST(Kalvex, TheTurretShootsDownANukeUnasked)
     range.hold(kInputWeapon, 1, 1);
     range.step(60);
     EXPECT_EQ(range.crew(0), crew);
+}
+
+// Their timers are gone by the time the frame's sounds are played.
+TEST(Sounds, TheAutomaticDefencesAreHeardFromNoPlace)
+{
+    const struct {
+        Species design;
+        BattleInput keys;
+        int sound;
+    } defences[] = {{Species::Earthling, kInputSpecial, 1}, {Species::Kalvex, {}, 2}};
+    for (const auto& [design, keys, sound] : defences) {
+        SCOPED_TRACE(ShipCodeKey(design));
+        Range range(design, 2000);
+        GlobData.options.sound_off = false;
+        optStereoSFX = true;
+        const SOUND defence = DescOf(range.element(0)).sounds[static_cast<std::size_t>(sound)];
+        const auto channel = [&]() -> std::optional<int> {
+            for (int each = 0; each < kEffectChannelCount; ++each) {
+                if (EffectSources()[static_cast<std::size_t>(each)].sample == defence)
+                    return each;
+            }
+            return std::nullopt;
+        };
+        range.press(0, keys);
+        range.hold(kInputWeapon, 1, 1);
+        ASSERT_TRUE(range.runUntil([&] { return channel().has_value(); }, 60));
+        EXPECT_EQ(GetPositionalObject(*channel()), nullptr);
+    }
 }
 
 TEST(Shields, StopAShotAndTheRazurDrinksIt)
