@@ -470,6 +470,31 @@ TEST(Kalvex, TheTurretShootsDownANukeUnasked)
     EXPECT_EQ(range.crew(0), crew);
 }
 
+TEST(Kalvex, AFighterThatRamsAShotGoesWithItsBlast)
+{
+    Range range(Species::Kalvex, 3000);
+    range.hold(kInputSpecial);
+    range.step(10);
+    const ImageSet& specials = DescOf(range.element(0)).special_images;
+    const auto isFighter = [&](const ELEMENT& each) {
+        return each.current.farray == &specials && GetFrameIndex(each.current.image) < kFacingCount;
+    };
+    const ELEMENT* fighter = FindElement(isFighter);
+    ASSERT_TRUE(fighter);
+    ELEMENT* shot = AppendElement(
+        {.parent = &range.ship(1),
+         .side = 1,
+         .life_span = 1,
+         .hit_points = 5,
+         .mass = 1,
+         .primitive = kStampPrimitive,
+         .current = Showing(DescOf(range.element(1)).weapon_images, 0, fighter->current.location)});
+    SetUpElement(*shot);
+    const int fighters = CountElements(isFighter);
+    range.step();
+    EXPECT_EQ(CountElements(isFighter), fighters - 1);
+}
+
 // Their timers are gone by the time the frame's sounds are played.
 TEST(Sounds, TheAutomaticDefencesAreHeardFromNoPlace)
 {
