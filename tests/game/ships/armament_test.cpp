@@ -442,6 +442,20 @@ TEST(Ravuvuzid, TheAfterburnerOutrunsItsEnginesAndLeavesFire)
     EXPECT_GE(range.damageDone(), 2);
 }
 
+TEST(Ravuvuzid, ItsFireBurnsFromTheFrameItShows)
+{
+    Range range(Species::Ravuvuzid, 3000);
+    range.hold(kInputSpecial);
+    const ELEMENT* fire = FindElement([&](const ELEMENT& each) {
+        return each.parent == &range.ship(0) && ShowsSpecialImages(each);
+    });
+    ASSERT_TRUE(fire);
+    ASSERT_TRUE(fire->isHidden());
+    range.place(1, fire->current.location, 0);
+    range.step();
+    EXPECT_EQ(range.damageDone(), 2);
+}
+
 TEST(Doved, AJumpGoesBackwardAndEndsAtRest)
 {
     Range range(Species::Doved, 3000);
