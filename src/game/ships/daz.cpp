@@ -112,13 +112,19 @@ void daz_postprocess(ELEMENT& ship)
     // Peers rely on the second look, which may take a draw.
     if (turn != 0)
         TrackShip(ship, tracked);
-    Launch(initialize_missile(ship, {.facing = ship.parent->facing + turn,
-                                     .offset = 8,
-                                     .speed = kLimpetSpeed,
-                                     .life = 72,
-                                     .image_set = &DescOf(ship).special_images,
-                                     .preprocess = limpet_preprocess,
-                                     .collision = limpet_collision}));
+    ELEMENT* limpet = initialize_missile(ship, {.facing = ship.parent->facing + turn,
+                                                .offset = 8,
+                                                .speed = kLimpetSpeed,
+                                                .life = 72,
+                                                .image_set = &DescOf(ship).special_images,
+                                                .preprocess = limpet_preprocess,
+                                                .collision = limpet_collision});
+    if (limpet) {
+        // Once more for the limpet that flies: it restarts the first on the same channel, and
+        // takes a second place among the frame's sounds.
+        PlayShipSound(ship, kLaunchSound);
+        Launch(limpet);
+    }
 }
 
 void daz_intelligence(ELEMENT& ship, Concerns& concerns)

@@ -65,7 +65,8 @@ void spawn_point_defense(ELEMENT& timer)
         if (!std::exchange(paid, true)) {
             if (!PayForSpecial(ship))
                 return;
-            PlayShipSound(ship, kDefenseSound);
+            // The timer is gone before the frame's sounds are played, so this has no place.
+            PlayShipSound(ship, kDefenseSound, &timer);
         }
         Launch(initialize_laser(ship, {.reach = way, .color = kWhite}));
     }

@@ -120,7 +120,8 @@ void initialize_turret(ELEMENT& timer)
                                          .collision = turret_missile_collision}));
     if (shot)
         shot->target = target;
-    PlayShipSound(ship, kTurretSound);
+    // The timer is gone before the frame's sounds are played, so this has no place.
+    PlayShipSound(ship, kTurretSound, &timer);
     owner.aux_counter = kTurretReload;
 }
 

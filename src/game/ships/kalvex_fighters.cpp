@@ -193,7 +193,8 @@ void fighter_collision(ELEMENT& fighter, ELEMENT& other, const Contact& contact)
     } else {
         return;
     }
-    fighter.flags.replace(ELEM_HIT | ELEM_NO_CONTACT | ELEM_VANISHING, ELEM_HIT | ELEM_NO_CONTACT);
+    // Where it struck as a shot, it has blasted and goes at once; elsewhere it stays a frame more.
+    fighter.flags.set(ELEM_HIT | ELEM_NO_CONTACT);
     fighter.hit_points = fighter.life_span = 0;
     --DescOf(fighter).state<Squadron>().count;
 }

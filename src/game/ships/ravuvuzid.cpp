@@ -42,7 +42,6 @@ void flame_napalm_preprocess(ELEMENT& fire)
     fire.velocity = {};
     if (fire.has(ELEM_NO_CONTACT)) {
         fire.flags.clear(ELEM_NO_CONTACT);
-        fire.flags.set(ELEM_ENTERING);
         fire.primitive = kStampPrimitive;
         RefreshIntersect(fire);
     } else if (EveryPause(fire.turn_wait, kFlickerPause)) {

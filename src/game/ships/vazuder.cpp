@@ -80,12 +80,25 @@ void Obstruct(ELEMENT& element, ELEMENT& other, const Contact&)
         element.flags.set(ELEM_HIT);
 }
 
+/// Runs again in every frame of the wreck: the turn wait counts its pictures, and the thrust wait
+/// holds each for a second frame. The wreck starts from the last picture of the spin.
 void generator_death(ELEMENT& generator)
 {
-    PlayOut(generator, 2 * kGeneratorWreckFrames + 1);
-    generator.turn_wait = generator.thrust_wait = 1;
-    ShowFrame(generator, kLastGeneratorFrame);
-    generator.current.image = generator.next.image;
+    if (!generator.has(ELEM_TIMED)) {
+        generator.flags.set(ELEM_TIMED | ELEM_NO_CONTACT);
+        generator.preprocess = nullptr;
+        generator.turn_wait = kGeneratorWreckFrames;
+        generator.thrust_wait = 0;
+        generator.current.image = SetAbsFrameIndex(generator.current.image, kLastGeneratorFrame);
+    }
+    if (!CountDown(generator.thrust_wait)) {
+        Revive(generator);
+        generator.flags.set(ELEM_REDRAW);
+    } else if (!CountDown(generator.turn_wait)) {
+        Revive(generator);
+        StepFrame(generator);
+        generator.thrust_wait = 1;
+    }
 }
 
 void turret_preprocess(ELEMENT& turret)

@@ -6,6 +6,9 @@
 #include "game/battle/tactics.h"
 #include "game/ships/armament.h"
 #include "game/ships/designs.h"
+#include "libs/log/log.h"
+
+#include <source_location>
 
 namespace ovn {
 namespace {
@@ -16,6 +19,18 @@ constexpr int kLaserReach = 576;
 constexpr int kLaserSpread = 40;
 constexpr int kMissileSpeed = 80;
 constexpr int kMissileSteeringPause = 5;
+
+constexpr Characteristics kXForm = {.max_thrust = 20,
+                                    .thrust_increment = 5,
+                                    .energy_regeneration = 2,
+                                    .weapon_energy_cost = 1,
+                                    .special_energy_cost = 10,
+                                    .energy_wait = 6,
+                                    .turn_wait = 1,
+                                    .thrust_wait = 1,
+                                    .weapon_wait = 0,
+                                    .special_wait = 0,
+                                    .ship_mass = 3};
 
 constexpr Characteristics kYWing = {.max_thrust = 50,
                                     .thrust_increment = 10,
@@ -105,7 +120,7 @@ void Rearm(ELEMENT& ship)
 void ReturnAsYWing(ELEMENT& ship)
 {
     RACE_DESC& desc = DescOf(ship);
-    desc.state<OtherForm>().characteristics = init_verudeve().characteristics;
+    desc.state<OtherForm>().characteristics = kXForm;
     ship.current = ship.next =
         Showing(desc.special_images, ship.parent->facing, ship.current.location);
     Rearm(ship);
@@ -125,13 +140,35 @@ void verudeve_preprocess(ELEMENT& ship)
     }
 }
 
-void verudeve_postprocess(ELEMENT& ship)
+/// Unless limpets have slowed them to one, the two forms never share a top speed: the form not in
+/// use has then been written over, and is rebuilt where the speed tells which form is in use.
+void CheckOtherForm(const ELEMENT& ship)
 {
-    if (ship.next.farray == ship.current.farray)
+    if (ship.parent->limpets != 0)
         return;
     RACE_DESC& desc = DescOf(ship);
-    std::swap(desc.characteristics, desc.state<OtherForm>().characteristics);
-    Rearm(ship);
+    Characteristics& other = desc.state<OtherForm>().characteristics;
+    const int thrust = desc.characteristics.max_thrust;
+    if (other.max_thrust != thrust)
+        return;
+    if (thrust == kYWing.max_thrust) {
+        other = kXForm;
+    } else if (thrust == kXForm.max_thrust) {
+        other = kYWing;
+    } else {
+        const std::source_location here = std::source_location::current();
+        log_add(LogLevel::Error, "WARNING - Verudeve transformation data is corrupted.\t%s:%u",
+                here.file_name(), static_cast<unsigned>(here.line()));
+    }
+}
+
+void verudeve_postprocess(ELEMENT& ship)
+{
+    if (ship.next.farray != ship.current.farray) {
+        std::swap(DescOf(ship).characteristics, DescOf(ship).state<OtherForm>().characteristics);
+        Rearm(ship);
+    }
+    CheckOtherForm(ship);
 }
 
 bool PrefersOtherForm(const ELEMENT& ship, const CONCERN_DESC& concern)
@@ -179,17 +216,7 @@ RACE_DESC init_verudeve()
                  .max_crew = 20,
                  .energy_level = 10,
                  .max_energy = 10},
-        .characteristics = {.max_thrust = 20,
-                            .thrust_increment = 5,
-                            .energy_regeneration = 2,
-                            .weapon_energy_cost = 1,
-                            .special_energy_cost = 10,
-                            .energy_wait = 6,
-                            .turn_wait = 1,
-                            .thrust_wait = 1,
-                            .weapon_wait = 0,
-                            .special_wait = 0,
-                            .ship_mass = 3},
+        .characteristics = kXForm,
         .weapon_range = kCloseRange,
         .keys =
             StandardKeys("verudeve", {.ship = "xform", .weapon = "torpedo", .special = "ywing"}),

@@ -181,8 +181,10 @@ void zuz_intelligence(ELEMENT& ship, Concerns& concerns)
     STARSHIP& owner = *ship.parent;
     ELEMENT* turret = FindTurret(owner);
     const std::uint8_t turretWait = turret ? turret->turn_wait : 0;
+    // The turret counts as busy while the common routine tries the aim, which may set its wait.
+    if (turret)
+        ++turret->turn_wait;
     ship_intelligence(ship, concerns);
-    // Trying the aim may have set it.
     if (turret)
         turret->turn_wait = turretWait;
 

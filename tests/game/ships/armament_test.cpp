@@ -4,6 +4,8 @@
 #include "game/battle/ship.h"
 #include "game/battle/weapons.h"
 #include "game/ships/zuz_marines.h"
+#include "game/state/glob_data.h"
+#include "libs/sound/sound_source.h"
 #include "support/battle_harness.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +257,47 @@ TEST(Verudeve, EachFormHasItsOwnEnginesAndWeapon)
     EXPECT_EQ(engines.max_thrust, 20);
 }
 
+// The form not in use is seen only once the ship changes into it.
+TEST(Verudeve, TellsTheFormsApartByTopSpeedUnlessLimpetsHaveSlowedThem)
+{
+    const struct {
+        const char* name;
+        int firstThrust; ///< Of the X-form, which then changes into the Y-wing. 0: no change.
+        int thrust;      ///< Of the form in use.
+        int limpets;
+        int thrustAfterChange;
+        bool warns;
+    } cases[] = {
+        {"both have the Y-wing's speed", 0, 50, 0, 20, false},
+        {"both have a speed of neither", 30, 30, 0, 30, true},
+        {"limpets have slowed the Y-wing to the X-form's", 20, 20, 9, 20, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Range range(Species::Verudeve, 3000);
+        Characteristics& engines = DescOf(range.element(0)).characteristics;
+        const auto changeForm = [&] {
+            range.info(0).energy_level = range.info(0).max_energy;
+            range.hold(kInputSpecial);
+            range.step();
+        };
+        if (each.firstThrust != 0) {
+            engines.max_thrust = ToWord(each.firstThrust);
+            changeForm();
+        }
+        engines.max_thrust = ToWord(each.thrust);
+        range.ship(0).limpets = ToByte(each.limpets);
+        testing::internal::CaptureStderr();
+        range.step();
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find(
+                      "WARNING - Verudeve transformation data is corrupted.\t") !=
+                      std::string::npos,
+                  each.warns);
+        changeForm();
+        EXPECT_EQ(engines.max_thrust, each.thrustAfterChange);
+    }
+}
+
 TEST(Vudad, RegrowsFourCrewButNoMoreThanItHasLost)
 {
     for (const auto& [lost, regrown] : {std::pair{6, 4}, {2, 2}, {0, 0}}) {
@@ -310,11 +353,14 @@ TEST(Zivav, IsRebornWholeAndCountedOutOnlyAtItsLastDeath)
     Range range(Species::Zivav, 3000);
     ASSERT_NE(DescOf(range.element(0)).rebirth, nullptr) << "this seed should grant a second life";
     while (DescOf(range.element(0)).rebirth) {
+        // Its new engines carry none, so none may be drawn on it after an escape.
+        range.ship(0).limpets = 2;
         do_damage(range.element(0), 8);
         range.step(2);
         ASSERT_TRUE(range.runUntil([&] { return range.element(0).isSolid(); }, 60));
         EXPECT_EQ(range.crew(0), 8);
         EXPECT_EQ(range.crewGauge(0), 8);
+        EXPECT_EQ(range.ship(0).limpets, 0);
         EXPECT_EQ(battle_counter[0], 1);
     }
     do_damage(range.element(0), 8);
@@ -396,6 +442,20 @@ TEST(Ravuvuzid, TheAfterburnerOutrunsItsEnginesAndLeavesFire)
     EXPECT_GE(range.damageDone(), 2);
 }
 
+TEST(Ravuvuzid, ItsFireBurnsFromTheFrameItShows)
+{
+    Range range(Species::Ravuvuzid, 3000);
+    range.hold(kInputSpecial);
+    const ELEMENT* fire = FindElement([&](const ELEMENT& each) {
+        return each.parent == &range.ship(0) && ShowsSpecialImages(each);
+    });
+    ASSERT_TRUE(fire);
+    ASSERT_TRUE(fire->isHidden());
+    range.place(1, fire->current.location, 0);
+    range.step();
+    EXPECT_EQ(range.damageDone(), 2);
+}
+
 TEST(Doved, AJumpGoesBackwardAndEndsAtRest)
 {
     Range range(Species::Doved, 3000);
@@ -422,6 +482,59 @@ TEST(Kalvex, TheTurretShootsDownANukeUnasked)
     range.hold(kInputWeapon, 1, 1);
     range.step(60);
     EXPECT_EQ(range.crew(0), crew);
+}
+
+TEST(Kalvex, AFighterThatRamsAShotGoesWithItsBlast)
+{
+    Range range(Species::Kalvex, 3000);
+    range.hold(kInputSpecial);
+    range.step(10);
+    const ImageSet& specials = DescOf(range.element(0)).special_images;
+    const auto isFighter = [&](const ELEMENT& each) {
+        return each.current.farray == &specials && GetFrameIndex(each.current.image) < kFacingCount;
+    };
+    const ELEMENT* fighter = FindElement(isFighter);
+    ASSERT_TRUE(fighter);
+    ELEMENT* shot = AppendElement(
+        {.parent = &range.ship(1),
+         .side = 1,
+         .life_span = 1,
+         .hit_points = 5,
+         .mass = 1,
+         .primitive = kStampPrimitive,
+         .current = Showing(DescOf(range.element(1)).weapon_images, 0, fighter->current.location)});
+    SetUpElement(*shot);
+    const int fighters = CountElements(isFighter);
+    range.step();
+    EXPECT_EQ(CountElements(isFighter), fighters - 1);
+}
+
+// Their timers are gone by the time the frame's sounds are played.
+TEST(Sounds, TheAutomaticDefencesAreHeardFromNoPlace)
+{
+    const struct {
+        Species design;
+        BattleInput keys;
+        int sound;
+    } defences[] = {{Species::Earthling, kInputSpecial, 1}, {Species::Kalvex, {}, 2}};
+    for (const auto& [design, keys, sound] : defences) {
+        SCOPED_TRACE(ShipCodeKey(design));
+        Range range(design, 2000);
+        GlobData.options.sound_off = false;
+        optStereoSFX = true;
+        const SOUND defence = DescOf(range.element(0)).sounds[static_cast<std::size_t>(sound)];
+        const auto channel = [&]() -> std::optional<int> {
+            for (int each = 0; each < kEffectChannelCount; ++each) {
+                if (EffectSources()[static_cast<std::size_t>(each)].sample == defence)
+                    return each;
+            }
+            return std::nullopt;
+        };
+        range.press(0, keys);
+        range.hold(kInputWeapon, 1, 1);
+        ASSERT_TRUE(range.runUntil([&] { return channel().has_value(); }, 60));
+        EXPECT_EQ(GetPositionalObject(*channel()), nullptr);
+    }
 }
 
 TEST(Shields, StopAShotAndTheRazurDrinksIt)

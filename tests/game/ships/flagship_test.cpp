@@ -200,6 +200,32 @@ TEST(VaZuder, TheBombEndsItOnceEveryGeneratorIsShotAway)
     }
 }
 
+TEST(VaZuder, AShotDownGeneratorShowsEachPictureOfItsWreckForTwoFrames)
+{
+    BattleHarness battle(FinalBattle(Species::Flagship));
+    battle.awaitShips();
+    ELEMENT* generator = FindElement(IsGenerator);
+    ASSERT_TRUE(generator);
+    do_damage(*generator, generator->hit_points);
+    const auto isWreck = [&] {
+        return std::any_of(disp_q.begin(), disp_q.end(), [&](const ELEMENT& element) {
+            return &element == generator && ShowsSpecialImages(element) && !element.isSolid();
+        });
+    };
+    std::vector<int> shown;
+    for (int frame = 0; frame < 40; ++frame) {
+        HoldAt(battle, {3000, 3000}, 0);
+        battle.step();
+        if (!isWreck())
+            break;
+        shown.push_back(GetFrameIndex(generator->current.image));
+    }
+    std::vector<int> wreck;
+    for (int picture = 10; picture <= 21; ++picture)
+        wreck.insert(wreck.end(), 2, picture);
+    EXPECT_EQ(shown, wreck);
+}
+
 TEST(VaZuder, TheShieldedGateOutlastsZuzShells)
 {
     BattleHarness battle(FinalBattle(Species::Zuz));
