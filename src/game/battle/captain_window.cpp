@@ -52,11 +52,18 @@ constexpr std::array<Afterglow, 9> kAfterglow = {{
     {0, kBlack},
 }};
 
+/// The dot that a dead screen leaves, and that it shows before the flash.
+void DrawDeadScreen(int top)
+{
+    const POINT middle = kPicture.center();
+    FillPanel(top, kBlack, {{middle.x, middle.y, 1, 1}});
+}
+
 /// `step` counts the frames since the ship's death.
 void DrawDeathFlash(int step, int top)
 {
     if (step < 0)
-        return;
+        return DrawDeadScreen(top);
     if (step < std::ssize(kFlareColors))
         return FillPanel(top, kFlareColors[step], {kPicture});
 
@@ -73,8 +80,9 @@ void DrawDeathFlash(int step, int top)
         const auto [reach, color] = kAfterglow[step];
         const POINT middle = kPicture.center();
         FillPanel(top, kBlack, {{kPicture.x, middle.y, kPicture.width, 1}});
-        FillPanel(top, color, {{middle.x - reach, middle.y, 2 * reach + 1, 1}});
+        return FillPanel(top, color, {{middle.x - reach, middle.y, 2 * reach + 1, 1}});
     }
+    DrawDeadScreen(top);
 }
 
 void ShowCaptainFrame(FRAME base, int offset, int top)
@@ -171,18 +179,19 @@ void PostProcessStatus(ELEMENT& element)
     STARSHIP& ship = *element.parent;
     if (!ShowsCaptain(ship))
         return;
+    const ShipStatus status = ship.status;
     const int top = PanelTop(ship.side);
-    if (ship.status.has(kLowOnEnergy) != ship.old_status.has(kLowOnEnergy))
-        DrawEnergyLabel(top, ship.status.has(kLowOnEnergy));
-
-    if (ship.hasCrew())
-        CaptainsWindow(ship, ship.status, Phase::Settled);
-    else
-        DrawDeathFlash(kExplosionFrames - 1 - element.life_span, top);
-
-    ship.old_status = ship.status;
-    if (element.hit_points == 0)
+    if (element.hit_points == 0) {
         ship.status.clear(kAllControls);
+        if (!ship.hasCrew())
+            DrawDeathFlash(kExplosionFrames - 1 - ToByte(element.life_span), top);
+    }
+    if (status.has(kLowOnEnergy) != ship.old_status.has(kLowOnEnergy))
+        DrawEnergyLabel(top, status.has(kLowOnEnergy));
+
+    // The captain lets go of the controls as the picture dies, over the flash.
+    CaptainsWindow(ship, status, Phase::Settled);
+    ship.old_status = status;
 }
 
 } // namespace ovn

@@ -50,6 +50,10 @@ void ReadyForBattle(STARSHIP& ship)
     if (InCombat() && !GameActivity.is(ACT_MELEE)) {
         const std::uint16_t crew = ship.crew_level != 0 ? ship.crew_level : desc.info.crew_level;
         desc.info.crew_level = std::min(crew, desc.info.max_crew);
+    } else if (opt_retreat != kRetreatNever) {
+        std::uint16_t& crew = desc.info.crew_level;
+        if (crew == 0 || crew > desc.info.max_crew)
+            crew = desc.info.max_crew;
     }
 
     if (IsReturning(ship)) {

@@ -123,6 +123,11 @@ void InitShipStatus(const STARSHIP& ship, std::optional<RECT> area)
 {
     const ContextGuard context(StatusContext);
     const RECT panel = GetContextClipRect();
+    // A part of a box starts on an even row, as the gauges' rows of two pixels do.
+    if (area && area->y % 2 != 0) {
+        --area->y;
+        ++area->height;
+    }
     const ClipGuard clip(area ? area->movedBy(panel.corner()) : panel);
     const OriginGuard origin(area ? -area->corner() : POINT{});
 

@@ -190,6 +190,55 @@ TEST(Battle, BlastsDoNotOutliveTheirShipsPictures)
     EXPECT_FALSE(FindElement([](const ELEMENT& element) { return element.side == kMark; }));
 }
 
+bool orphanSeen = false;
+
+/// Shots, satellites, turrets, marines and streaks act through their ship's element, so none that
+/// can still act may outlive the ship's place in the battle. As a post-processing function this
+/// looks once every frame's ships have been handed over to their successors.
+void LookForOrphans(ELEMENT&)
+{
+    for (const ELEMENT& element : disp_q) {
+        if (element.parent && !element.parent->ship_element && !element.has(ELEM_VANISHING))
+            orphanSeen = true;
+    }
+}
+
+TEST(Battle, NothingOfAShipActsOnceItHasLeft)
+{
+    const struct {
+        const char* name;
+        Species species;
+        BattleInput keys;
+        int distance; ///< From the enemy once it has warped in; 0 ends it while it warps in.
+        int frames;   ///< It is ended after each of so many first frames, one at a time.
+    } cases[] = {
+        {"warping in, satellites due", Species::Dared, {}, 0, 21},
+        {"firing the laser", Species::Dared, kInputWeapon, 2000, 13},
+        {"sending marines", Species::Zuz, kInputWeapon | kInputSpecial, 600, 41},
+        {"escaping", Species::Zuz, kInputEscape, 2000, 1},
+    };
+    for (const auto& c : cases) {
+        for (int frame = 1; frame <= c.frames; ++frame) {
+            BattleHarness battle(
+                {.fleets = {{{c.species, kCruiser}, {kCruiser}}}, .prepare = AllowRetreat});
+            if (c.distance != 0)
+                battle.faceOff(c.distance);
+            orphanSeen = false;
+            ASSERT_TRUE(AppendElement(
+                {.postprocess = LookForOrphans, .flags = ELEM_NO_CONTACT, .life_span = 1}));
+            battle.press(0, c.keys);
+            battle.step(frame);
+            if (!c.keys.has(kInputEscape))
+                Destroy(battle.element(0));
+            EXPECT_TRUE(battle.runUntil(
+                [&] { return battle.ship(0).species == kCruiser && battle.element(0).isSolid(); },
+                400))
+                << c.name << ", frame " << frame;
+            EXPECT_FALSE(orphanSeen) << c.name << ", frame " << frame;
+        }
+    }
+}
+
 TEST(Battle, AnEscortShotDownWhileFleeingIsCountedOnce)
 {
     BattleHarness battle({.fleets = {{{kCruiser, kCruiser}, {kCruiser}}},
