@@ -46,6 +46,21 @@ TEST_F(StarSystem, IsFlownByKeysIntoOrbitAndOutAgain)
     EXPECT_EQ(LogToUniverse({GlobData.sis.log_x, GlobData.sis.log_y}), kHomeStar);
 }
 
+TEST_F(StarSystem, AFlagshipLeftOverANeighboursMiddleTurnsThereUntilItFliesClear)
+{
+    // In the widest view of this star, the seventh world lies over the middle of the eighth.
+    constexpr int kSeventh = 6;
+    constexpr int kEighth = 7;
+    JumpTo(pilot, starmap_array[474]);
+    ASSERT_TRUE(Approach(pilot, kSeventh));
+    ASSERT_TRUE(LeaveInnerView(pilot));
+    EXPECT_EQ(pSolarSysState->sun.radius, kWidestZoom);
+
+    pilot.hold(FlightKey{FlightControl::Left}, 8s);
+    EXPECT_EQ(ShownView(*pSolarSysState), 0) << "It fell into its neighbour.";
+    EXPECT_TRUE(Approach(pilot, kEighth));
+}
+
 TEST_F(StarSystem, TheDroneWaitsAtEarthThenServesItsNoticeAndLeaves)
 {
     pilot.wait(20s);

@@ -114,7 +114,9 @@ void LeaveInnerSystem(SOLARSYS_STATE& state)
     SetZoom(state, state.sun.radius);
     PlaceBodies(state);
 
-    // Among close neighbours it must get clear of them all, or it would fall from one to the next.
+    // Come out over a neighbour's middle, it must get clear of every world before it enters one.
+    // Two worlds can lie so close that leaving each drops it on the other's middle, and it would
+    // fall from one to the other for ever.
     const int code = state.intersectWait = WorldCode(state, planet);
     CheckIntersect(state);
     if (state.intersectWait != code)

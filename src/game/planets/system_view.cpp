@@ -13,6 +13,7 @@
 #include "libs/graphics/fade.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace ovn {
 namespace {
@@ -117,16 +118,14 @@ void DrawOuterView(const PLANET_DESC& sun, std::span<const PLANET_DESC> planets)
     for (const PLANET_DESC& planet : planets)
         DrawOval(GetPlanetOrbitRect(planet, PlanetScale(sun.radius)), kDottedOrbit, planet.color);
 
-    std::vector<PLANET_DESC> farFirst(planets.begin(), planets.end());
-    std::stable_sort(farFirst.begin(), farFirst.end(),
-                     [](const auto& a, const auto& b) { return a.location.y < b.location.y; });
-    auto next = farFirst.begin();
-    for (; next != farFirst.end() && next->location.y < 0; ++next)
-        DrawBody(*next, next->image);
-    InstallColors(SunCMap, CurStarDescPtr->color);
-    DrawStamp({kSpaceCenter, SunFrame[sun.type + SunEnlargement(sun.radius)]});
-    for (; next != farFirst.end(); ++next)
-        DrawBody(*next, next->image);
+    for (const int entry : DrawingOrder(planets)) {
+        if (entry != kSunEntry) {
+            DrawBody(planets[entry], planets[entry].image);
+            continue;
+        }
+        InstallColors(SunCMap, CurStarDescPtr->color);
+        DrawStamp({kSpaceCenter, SunFrame[sun.type + SunEnlargement(sun.radius)]});
+    }
 }
 
 void ComposeView(SOLARSYS_STATE& state)
@@ -144,6 +143,22 @@ void ComposeView(SOLARSYS_STATE& state)
 }
 
 } // namespace
+
+std::vector<int> DrawingOrder(std::span<const PLANET_DESC> planets)
+{
+    std::vector<int> order(planets.size() + 1);
+    std::iota(order.begin(), order.end(), kSunEntry);
+    const auto height = [&](int entry) {
+        return entry == kSunEntry ? 0 : planets[entry].location.y;
+    };
+    for (auto first = order.begin(); first != order.end(); ++first) {
+        for (auto other = order.end() - 1; other != first; --other) {
+            if (height(*other) < height(*first))
+                std::iter_swap(first, other);
+        }
+    }
+    return order;
+}
 
 RECT ZoomInArea(int zoom)
 {

@@ -5,6 +5,9 @@
 
 #include "game/planets/system_state.h"
 
+#include <span>
+#include <vector>
+
 namespace ovn {
 
 // A zoom is the distance that shows as kZoomRadiusPixels. Inner views always have the widest.
@@ -19,6 +22,14 @@ RECT ZoomInArea(int zoom);
 
 /// The widest zoom below `from` that shows `location` outside that area.
 int FindRadius(POINT location, int from = 2 * kWidestZoom);
+
+/// The sun's place among the planets in DrawingOrder().
+inline constexpr int kSunEntry = -1;
+
+/// The sun and the planets of the outer view, those farther up, and so farther off, first. An
+/// exchange sort puts those at one height in an order of its own, which decides whether a world
+/// level with the sun is drawn in front of it or behind.
+std::vector<int> DrawingOrder(std::span<const PLANET_DESC> planets);
 
 /// Gives the planets their places at the sun's zoom, and all that is shown its picture.
 void PlaceBodies(SOLARSYS_STATE& state);

@@ -123,6 +123,20 @@ TEST_F(SystemLayout, AMoonIsNamedAfterItsPlanet)
     EXPECT_EQ(Story.battlePlanetType, 52);
 }
 
+TEST(SystemView, DrawsTheSunAmongThePlanetsWhereAnExchangeSortPutsIt)
+{
+    const auto orderOf = [](std::initializer_list<int> heights) {
+        std::vector<PLANET_DESC> planets;
+        for (const int y : heights)
+            planets.push_back({.location = {0, y}});
+        return DrawingOrder(planets);
+    };
+    // A world level with the sun may go behind it, or in front.
+    EXPECT_THAT(orderOf({0, 474, -5171}), ElementsAre(2, 0, kSunEntry, 1));
+    EXPECT_THAT(orderOf({-5, 0, 3, 0}), ElementsAre(0, kSunEntry, 1, 3, 2));
+    EXPECT_THAT(orderOf({}), ElementsAre(kSunEntry));
+}
+
 TEST_F(SystemLayout, TheHelmReachesTopSpeedAndOverridesTheAutopilot)
 {
     layOut(*CurStarDescPtr);

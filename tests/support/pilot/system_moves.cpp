@@ -129,6 +129,12 @@ bool FlyTo(Pilot& pilot, WorldPlace place)
     return isThere();
 }
 
+bool LeaveInnerView(Pilot& pilot)
+{
+    return SteerUntil(
+        pilot, [] { return IsFlyingInSystem() && !playerInInnerSystem(); }, WayOut);
+}
+
 bool FlyOutOfSystem(Pilot& pilot)
 {
     return SteerUntil(

@@ -21,6 +21,9 @@ bool IsFlyingInSystem();
 /// Until the world is entered: an orbit, or whatever happens there instead, is then beginning.
 [[nodiscard]] bool FlyTo(Pilot& pilot, WorldPlace place);
 
+/// From an inner view, until the outer one opens.
+[[nodiscard]] bool LeaveInnerView(Pilot& pilot);
+
 [[nodiscard]] bool FlyOutOfSystem(Pilot& pilot);
 
 /// From the orbit's menu, on its first item.

@@ -77,6 +77,7 @@ void DrawPickupMessage(const PLANETSIDE_DESC& landing)
     POINT baseline = InView(landing, message.location);
     for (const std::string_view line : {std::string_view(amount), name.substr(0, space),
                                         space == name.npos ? "" : name.substr(space + 1)}) {
+        // Outlined: without, its reds are lost on most grounds and its white on pale ones.
         font_DrawTracedText({baseline, line, Align::Center}, message.color(), kBlack);
         baseline.y += kLeading;
     }

@@ -10,10 +10,10 @@
 namespace ovn {
 namespace {
 
-// Lighter than the deep blue (0, 0, 173) and violet (123, 0, 206) first chosen, which
-// are hard to read over the star background.
-constexpr COLOR kLabelColor = {99, 132, 255};
-constexpr COLOR kValueColor = {206, 140, 255};
+// A deep blue (0, 0, 173) and violet (123, 0, 206), lightened in their own hues just enough to
+// read on the black of space.
+constexpr COLOR kLabelColor = {94, 94, 255};
+constexpr COLOR kValueColor = {170, 44, 255};
 
 /// Two decimals below ten, and one from there on.
 std::string FormatHundredths(int value)

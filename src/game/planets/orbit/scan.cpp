@@ -166,10 +166,8 @@ private:
         const ContextGuard context(ScanContext());
         const BatchGuard batch;
         RedrawSurfaceScan();
-        const POINT at = location / kSurfaceScale;
-        // The shadow keeps it visible on ground of its own shade.
-        DrawFilledStamp({at + POINT{1, 1}, LandingMarker()}, grey < kShades ? kWhite : kBlack);
-        DrawFilledStamp({at, LandingMarker()}, Rgb15(grey, grey, grey));
+        // Blinking from black to light grey, it stands out from any ground at one end or the other.
+        DrawFilledStamp({location / kSurfaceScale, LandingMarker()}, Rgb15(grey, grey, grey));
     }
 
     TimeCount restingSince_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace ovn {
 namespace {
@@ -175,9 +176,11 @@ COLOR PlanetSphere::shade(const Sample& sample, int throb) const
     green >>= 16;
     blue >>= 16;
 
-    const Texel primary = globeMap_[sample.texels[0] + column_];
+    // The primary texel's relief, by the sum of the weights, which rounding leaves near one.
+    const int weights = std::accumulate(sample.weights.begin(), sample.weights.end(), 0);
+    const int relief = weights * globeMap_[sample.texels[0] + column_].relief >> 16;
     const auto lit = [&](int channel) {
-        return std::clamp((sample.light * channel >> 16) + (primary.relief * channel >> 7), 0, 255);
+        return std::clamp((sample.light * channel >> 16) + (relief * channel >> 7), 0, 255);
     };
     if (shield_ == ShieldStyle::None)
         return Rgb(lit(red), lit(green), lit(blue));
