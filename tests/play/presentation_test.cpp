@@ -113,6 +113,24 @@ TEST_F(Slides, NewPicturesAreTurnedAfresh)
     EXPECT_EQ(after(200ms, {50, 50}), kGreen);
 }
 
+TEST_F(Slides, APictureIsDrawnLargerThanItIs)
+{
+    std::string square = "P3 8 8 255 ";
+    for (int i = 0; i < 64; ++i)
+        square += "255 0 0 ";
+    write("a.pnm", square);
+    write("a.ani", "a.pnm -1 -1 4 4");
+    play({"CLS", "ANI a.ani", "DRAW 0 60 60 512", "DRAW 0 200 60 384", "WAIT 1000"});
+    pilot_.wait(50ms);
+    const Picture screen = pilot_.screen();
+    const std::pair<POINT, COLOR> pixels[] = {
+        {{52, 52}, kRed},  {{67, 67}, kRed},  {{51, 60}, kBlack},  {{68, 60}, kBlack},
+        {{196, 57}, kRed}, {{203, 63}, kRed}, {{192, 60}, kBlack}, {{207, 60}, kBlack},
+    };
+    for (const auto& [point, color] : pixels)
+        EXPECT_EQ(screen.at(point), color) << point.x << ", " << point.y;
+}
+
 TEST_F(Slides, ADamagedScriptIsLoggedAndPlayedToItsEnd)
 {
     write("loop.txt", "#(0)\nCALL loop.txt\n");
