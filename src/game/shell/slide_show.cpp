@@ -252,6 +252,8 @@ private:
         constexpr TimeCount kRest = kOneSecond / 10;
         if (const auto time = ReadTime(operands))
             pause_ = {.until = FadeScreen(kind, *time) + kRest};
+        else
+            pause_ = Pause{}; // Still one pass of the loop.
     }
 
     void call(std::string_view file)
