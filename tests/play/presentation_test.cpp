@@ -38,13 +38,17 @@ protected:
         pilot_.configDir().write(name, contents);
     }
 
+    /// Counts the passes of the loop in `passes`.
     void play(const std::vector<std::string>& lines)
     {
         std::vector<StringTableEntry> entries;
         for (const std::string& line : lines)
             entries.emplace_back().data = line;
         const auto script = std::make_shared<StringTable>(std::move(entries));
-        pilot_.launch([script] { ShowSlidePresentation(*script); });
+        pilot_.launch([this, script] {
+            const InputCallbackGuard counting([this] { ++passes; });
+            ShowSlidePresentation(*script);
+        });
     }
 
     COLOR after(Pilot::Duration time, POINT point = {})
@@ -59,6 +63,7 @@ protected:
     }
 
     Pilot pilot_;
+    int passes = 0;
 };
 
 TEST_F(Slides, KeepTheirTimesAndOnlyWaitsCanBeSkipped)
@@ -129,6 +134,13 @@ TEST_F(Slides, APictureIsDrawnLargerThanItIs)
     };
     for (const auto& [point, color] : pixels)
         EXPECT_EQ(screen.at(point), color) << point.x << ", " << point.y;
+}
+
+TEST_F(Slides, AFadeWithoutATimeStillGivesTheLoopAPass)
+{
+    play({"FTB", "FTW soon", "CLS"});
+    ASSERT_TRUE(endsWithin(1s));
+    EXPECT_EQ(passes, 3);
 }
 
 TEST_F(Slides, ADamagedScriptIsLoggedAndPlayedToItsEnd)
