@@ -18,11 +18,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace ovn {
 namespace {
 
 constexpr int kExitBoxLines = 15;
+constexpr int kAllKeptLines = std::numeric_limits<int>::max(); ///< The log keeps fewer.
 
 /// How many passes the game thread is given to wind down after the window was closed.
 constexpr int kMaxStopSignals = 2000;
@@ -66,8 +68,11 @@ std::optional<int> AnswerCommandLine(const CommandLine& commandLine)
     if (commandLine.error)
         log_add(LogLevel::Error, "%s", commandLine.error->c_str());
     if (commandLine.runMode == RunMode::Usage) {
+        // The box shows the banner and all of the usage, for a player who started the game
+        // without a terminal.
+        log_captureLines(kAllKeptLines);
         PrintUsage();
-        log_showBox(ExitBox::None); // On a terminal the box would only repeat the text.
+        log_showBox(ExitBox::Information);
         return EXIT_SUCCESS;
     }
     if (commandLine.error) {

@@ -25,8 +25,10 @@ TEST(Executable, AnswersCommandLinesThatStartNoGame)
         const char* errors;
     } cases[] = {
         {"--version --bogus", 0, "^0.7.0 \\+ Kestrane v2.08\n$", "^$"},
-        {"-h --bogus", 0, "^Options:\n.*--windowed \\(default on\\)", "its argument\n$"},
-        {"'-?'", 0, "3do=smooth \\(default pc\\)\n$", "0.6.9 or later.\n$"},
+        {"-h --bogus", 0, "^Options:\n.*--windowed \\(default on\\)",
+         "\\(information\\) ===\nOrvanta v0.7.0.*its argument\nOptions:\n"},
+        {"'-?'", 0, "3do=smooth \\(default pc\\)\n$",
+         "\\(information\\) ===\nOrvanta v.*later.\nOptions:\n.*\\(default pc\\)\n$"},
         {"--bogus --version", 1, "^$", "^Orvanta v0.7.0.*Run with -h.*a fatal error"},
         {"-C /dev/null/config", 1, "^$", "Can't stat \"/dev/null/config\""},
         {"-C 50%", 1, "^$", "Invalid path to config files"},

@@ -3,6 +3,8 @@
 #include "game/adventure/saves/saved_games.h"
 #include "game/adventure/starbase/starbase.h"
 #include "game/battle/allies.h"
+#include "game/shell/options.h"
+#include "game/shell/status_menu.h"
 #include "support/full_disk.h"
 #include "support/save_moves.h"
 #include "support/starbase_moves.h"
@@ -103,6 +105,29 @@ TEST_F(GameMenu, CancellingTheMainMenusLoadEndsTheGame)
     open([&aborted] { aborted = !GameOptions() && GameActivity.has(ACTF_ABORT); });
     pilot.tap(kCancel);
     EXPECT_TRUE(aborted);
+}
+
+TEST_F(GameMenu, TheQuitQuestionHoldsTheBlinkingMenuStillUntilItIsAnswered)
+{
+    const auto menuBlinks = [this] {
+        const Picture first = pilot.screen().part(kMenuBox);
+        for (int look = 0; look < 10; ++look) {
+            pilot.wait(20ms);
+            if (pilot.screen().part(kMenuBox) != first)
+                return true;
+        }
+        return false;
+    };
+    optWhichMenu = Style::ThreeDo; // The list of the other style does not blink.
+    openGameMenu();
+    EXPECT_TRUE(menuBlinks());
+    pilot.tap(kExit);
+    pilot.screenshot("quit-question-in-game");
+    EXPECT_FALSE(menuBlinks());
+    pilot.tap(kCancel);
+    EXPECT_TRUE(menuBlinks());
+    pilot.tap(kCancel);
+    EXPECT_EQ(goesOn, true);
 }
 
 TEST_F(GameMenu, SettingsAreSwitchedAndNamesKeptWithinTheirBoxes)

@@ -38,13 +38,17 @@ protected:
         pilot_.configDir().write(name, contents);
     }
 
+    /// Counts the passes of the loop in `passes`.
     void play(const std::vector<std::string>& lines)
     {
         std::vector<StringTableEntry> entries;
         for (const std::string& line : lines)
             entries.emplace_back().data = line;
         const auto script = std::make_shared<StringTable>(std::move(entries));
-        pilot_.launch([script] { ShowSlidePresentation(*script); });
+        pilot_.launch([this, script] {
+            const InputCallbackGuard counting([this] { ++passes; });
+            ShowSlidePresentation(*script);
+        });
     }
 
     COLOR after(Pilot::Duration time, POINT point = {})
@@ -59,6 +63,7 @@ protected:
     }
 
     Pilot pilot_;
+    int passes = 0;
 };
 
 TEST_F(Slides, KeepTheirTimesAndOnlyWaitsCanBeSkipped)
@@ -111,6 +116,31 @@ TEST_F(Slides, NewPicturesAreTurnedAfresh)
           "DRAW 0 50 50 256 30", "WAIT 1000"});
     EXPECT_EQ(after(50ms, {50, 50}), kRed);
     EXPECT_EQ(after(200ms, {50, 50}), kGreen);
+}
+
+TEST_F(Slides, APictureIsDrawnLargerThanItIs)
+{
+    std::string square = "P3 8 8 255 ";
+    for (int i = 0; i < 64; ++i)
+        square += "255 0 0 ";
+    write("a.pnm", square);
+    write("a.ani", "a.pnm -1 -1 4 4");
+    play({"CLS", "ANI a.ani", "DRAW 0 60 60 512", "DRAW 0 200 60 384", "WAIT 1000"});
+    pilot_.wait(50ms);
+    const Picture screen = pilot_.screen();
+    const std::pair<POINT, COLOR> pixels[] = {
+        {{52, 52}, kRed},  {{67, 67}, kRed},  {{51, 60}, kBlack},  {{68, 60}, kBlack},
+        {{196, 57}, kRed}, {{203, 63}, kRed}, {{192, 60}, kBlack}, {{207, 60}, kBlack},
+    };
+    for (const auto& [point, color] : pixels)
+        EXPECT_EQ(screen.at(point), color) << point.x << ", " << point.y;
+}
+
+TEST_F(Slides, AFadeWithoutATimeStillGivesTheLoopAPass)
+{
+    play({"FTB", "FTW soon", "CLS"});
+    ASSERT_TRUE(endsWithin(1s));
+    EXPECT_EQ(passes, 3);
 }
 
 TEST_F(Slides, ADamagedScriptIsLoggedAndPlayedToItsEnd)

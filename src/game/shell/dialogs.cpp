@@ -30,6 +30,8 @@ constexpr RECT kQuestionBox = CenteredOnScreen({80, 22});
 constexpr int kBevelWidth = 2;
 
 /// Takes the whole screen over for a box, and puts back what was in the area that it may cover.
+/// Its context guard holds the graphics lock all the while, so nothing else of the game's draws
+/// meanwhile.
 class Overlay {
 public:
     explicit Overlay(const RECT& area) : saved_(SaveContextFrame(area)) { SetSystemRect(area); }

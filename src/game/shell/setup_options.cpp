@@ -34,40 +34,37 @@ constexpr std::array kAudioQualityNames = {"low", "medium", "high"};
 constexpr std::array kAudioDrivers = {AudioDriver::NoSound, AudioDriver::MixSdl,
                                       AudioDriver::OpenAl};
 
-/// A choice between Style::Pc and Style::ThreeDo, in that order.
-struct StyleSetting {
+/// An on-off setting. A style is a choice between Style::Pc and Style::ThreeDo, in that order.
+struct SwitchSetting {
     Choice choice;
-    Style& style;
     const char* key;
-    /// The style for which the key is true.
-    Style whenTrue;
+    Style* style = nullptr;
+    Style whenTrue = Style::ThreeDo; ///< The style for which the key is true.
 };
 
-constexpr std::array<StyleSetting, 6> kStyleSettings = {{
-    {Choice::MenuStyle, optWhichMenu, "config.textmenu", Style::Pc},
-    {Choice::FontStyle, optWhichFonts, "config.textgradients", Style::Pc},
-    {Choice::ScanStyle, optWhichCoarseScan, "config.iconicscan", Style::ThreeDo},
-    {Choice::ScrollStyle, optSmoothScroll, "config.smoothscroll", Style::ThreeDo},
-    {Choice::VideoSet, optWhichIntro, "config.3domovies", Style::ThreeDo},
-    {Choice::ShieldStyle, optWhichShield, "config.pulseshield", Style::ThreeDo},
+// Save puts the keys into the resource index in a fixed order, that of the tables below among the
+// rest. The file lists them in the order of the index's hash table, which for keys that share a
+// bucket is the order of their arrival.
+
+constexpr std::array<SwitchSetting, 12> kSwitchSettings = {{
+    {Choice::Subtitles, "config.subtitles"},
+    {Choice::MenuStyle, "config.textmenu", &optWhichMenu, Style::Pc},
+    {Choice::FontStyle, "config.textgradients", &optWhichFonts, Style::Pc},
+    {Choice::ScanStyle, "config.iconicscan", &optWhichCoarseScan},
+    {Choice::ScrollStyle, "config.smoothscroll", &optSmoothScroll},
+    {Choice::AlternativeMusic, "config.3domusic"},
+    {Choice::RemixMusic, "config.remixmusic"},
+    {Choice::VideoSet, "config.3domovies", &optWhichIntro},
+    {Choice::ShowFps, "config.showfps"},
+    {Choice::SmoothZoom, "config.smoothmelee"},
+    {Choice::PositionalEffects, "config.positionalsfx"},
+    {Choice::ShieldStyle, "config.pulseshield", &optWhichShield},
 }};
 
 struct ChoiceKey {
     Choice choice;
     const char* key;
 };
-
-constexpr std::array<ChoiceKey, 9> kBooleanKeys = {{
-    {Choice::UseOpenGl, "config.alwaysgl"},
-    {Choice::ScanLines, "config.scanlines"},
-    {Choice::FullScreen, "config.fullscreen"},
-    {Choice::Subtitles, "config.subtitles"},
-    {Choice::AlternativeMusic, "config.3domusic"},
-    {Choice::RemixMusic, "config.remixmusic"},
-    {Choice::ShowFps, "config.showfps"},
-    {Choice::SmoothZoom, "config.smoothmelee"},
-    {Choice::PositionalEffects, "config.positionalsfx"},
-}};
 
 constexpr std::array<ChoiceKey, 4> kIntegerKeys = {{
     {Choice::Player1Template, "config.player1control"},
@@ -151,8 +148,10 @@ void ApplyVideoMode(const VideoMode& mode)
 void ApplyToGame(const SETUP_OPTIONS& options)
 {
     const auto& [choices, sliders] = options;
-    for (const StyleSetting& setting : kStyleSettings)
-        setting.style = choices[setting.choice] != 0 ? Style::ThreeDo : Style::Pc;
+    for (const SwitchSetting& setting : kSwitchSettings) {
+        if (setting.style)
+            *setting.style = choices[setting.choice] != 0 ? Style::ThreeDo : Style::Pc;
+    }
     optSubtitles = choices[Choice::Subtitles] != 0;
     optMeleeScale = choices[Choice::SmoothZoom] != 0 ? MeleeScale::Smooth : MeleeScale::Step;
     opt_reticles = choices[Choice::Reticles];
@@ -175,17 +174,21 @@ void Save(const SETUP_OPTIONS& options)
     const VideoMode mode = ZEB_GetVideoMode();
     res_PutInteger("config.reswidth", mode.size.width);
     res_PutInteger("config.resheight", mode.size.height);
+    res_PutBoolean("config.alwaysgl", choices[Choice::UseOpenGl] != 0);
     res_PutBoolean("config.usegl", mode.driver == GraphicsDriver::OpenGl);
     res_PutString("config.scaler", Pick(kScalerNames, choices[Choice::Scaler]));
-    res_PutString("config.audiodriver", Pick(kAudioDriverNames, choices[Choice::AudioDriver]));
-    res_PutString("config.audioquality", Pick(kAudioQualityNames, choices[Choice::AudioQuality]));
-    res_PutInteger("config.retreat_wait", opt_retreat_wait);
-    for (const StyleSetting& setting : kStyleSettings)
-        res_PutBoolean(setting.key, setting.style == setting.whenTrue);
-    for (const auto& [choice, key] : kBooleanKeys)
-        res_PutBoolean(key, choices[choice] != 0);
+    res_PutBoolean("config.scanlines", choices[Choice::ScanLines] != 0);
+    res_PutBoolean("config.fullscreen", choices[Choice::FullScreen] != 0);
+    for (const SwitchSetting& setting : kSwitchSettings) {
+        const bool isOn =
+            setting.style ? *setting.style == setting.whenTrue : choices[setting.choice] != 0;
+        res_PutBoolean(setting.key, isOn);
+    }
     for (const auto& [choice, key] : kIntegerKeys)
         res_PutInteger(key, choices[choice]);
+    res_PutInteger("config.retreat_wait", opt_retreat_wait);
+    res_PutString("config.audiodriver", Pick(kAudioDriverNames, choices[Choice::AudioDriver]));
+    res_PutString("config.audioquality", Pick(kAudioQualityNames, choices[Choice::AudioQuality]));
     for (const VolumeSetting& volume : kVolumeSettings)
         res_PutInteger(volume.key, sliders[volume.slider]);
 
@@ -227,8 +230,10 @@ SETUP_OPTIONS GetGlobalOptions()
     };
 
     ReadVideoMode(choices);
-    for (const StyleSetting& setting : kStyleSettings)
-        choices[setting.choice] = setting.style == Style::ThreeDo;
+    for (const SwitchSetting& setting : kSwitchSettings) {
+        if (setting.style)
+            choices[setting.choice] = *setting.style == Style::ThreeDo;
+    }
     choices[Choice::Subtitles] = optSubtitles;
     choices[Choice::SmoothZoom] = optMeleeScale != MeleeScale::Step;
     choices[Choice::Reticles] = opt_reticles != 0;

@@ -46,6 +46,17 @@ void DrawSlots(const DRAWABLE& modules, std::span<const Module> slots, POINT at)
     }
 }
 
+/// Nothing when `times` is 1, or when the picture would be too large for any screen.
+DRAWABLE Enlarged(FRAME frame, int times)
+{
+    constexpr int kLargestSide = 2048;
+    const EXTENT size = GetFrameExtent(frame);
+    const EXTENT larger = {size.width * times, size.height * times};
+    if (times == 1 || std::max(larger.width, larger.height) > kLargestSide)
+        return {};
+    return RescaleFrame(frame, larger);
+}
+
 /// The flagship as it is outfitted now, with the hot spot in its middle.
 DRAWABLE MakeFlagshipPicture()
 {
@@ -178,9 +189,13 @@ void SlidePainter::drawPicture(std::string_view operands)
     const int angle = scanner.number<std::int16_t>().value_or(0);
     const FRAME frame = rotated(index ? pictures_[*index] : flagship(), angle);
 
+    // Scaling makes nothing larger than its picture, so a larger picture is first made so many
+    // times as large, and what is left of the scale is at most one.
+    const int times = std::max((scale + kUnitScale - 1) / kUnitScale, 1);
+    const DRAWABLE enlarged = Enlarged(frame, times);
     const ScaleModeGuard mode(index ? ScaleMode::Bilinear : ScaleMode::Nearest);
-    const ScaleGuard scaling(scale);
-    DrawStamp({at, frame});
+    const ScaleGuard scaling(enlarged ? scale / times : scale);
+    DrawStamp({at, enlarged ? enlarged.first() : frame});
 }
 
 void SlidePainter::drawLine(std::string_view operands)

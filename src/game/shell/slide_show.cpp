@@ -9,6 +9,8 @@
 #include "libs/log/log.h"
 #include "libs/strings/text_scanner.h"
 
+#include <utility>
+
 namespace ovn {
 
 namespace {
@@ -141,7 +143,7 @@ private:
     /// Goes on to the next command that waits. Returns false at the end of the script.
     bool readLines()
     {
-        while (!pause_ && !movie_) {
+        while (!pause_ && !movie_ && !std::exchange(isPassOver_, false)) {
             if (nextLine_ == script_.count())
                 return false;
             execute(script_.text(nextLine_++));
@@ -252,6 +254,8 @@ private:
         constexpr TimeCount kRest = kOneSecond / 10;
         if (const auto time = ReadTime(operands))
             pause_ = {.until = FadeScreen(kind, *time) + kRest};
+        else
+            isPassOver_ = true;
     }
 
     void call(std::string_view file)
@@ -291,6 +295,7 @@ private:
     TimeCount lastSync_ = start_;
     std::optional<Pause> pause_;
     std::optional<Movie> movie_;
+    bool isPassOver_ = false; ///< The loop is to have a pass before the next line is read.
 };
 
 } // namespace

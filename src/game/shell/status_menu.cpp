@@ -7,6 +7,7 @@
 #include "game/shell/options.h"
 #include "game/state/glob_data.h"
 #include "libs/graphics/draw.h"
+#include "libs/log/log.h"
 
 #include <algorithm>
 
@@ -171,8 +172,12 @@ void DrawTextMenu(MENU_STATE state, Highlight highlight)
     const MenuRows rows = RowsOf(state);
     const int count = static_cast<int>(rows.items.size());
     const int height = count * kRowHeight;
-    const RECT box = {kListArea.x, kListArea.y + (kListArea.height - height) / 2, kListArea.width,
-                      height + 4};
+    int top = kListArea.y;
+    if (height > kListArea.height)
+        log_add(LogLevel::Error, "Warning, no room for all menu items!");
+    else
+        top += (kListArea.height - height) / 2;
+    const RECT box = {kListArea.x, top, kListArea.width, height + 4};
     const RECT list = box.grownBy(-2);
     DrawFilledRectangle(kListArea, kPanelColor);
     DrawRectangle(box, kOuterLineColor);

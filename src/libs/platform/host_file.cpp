@@ -2,10 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +32,22 @@ std::optional<Result> Uninterrupted(Call call)
 bool Close(int descriptor)
 {
     return close(descriptor) == 0 || errno == EINTR;
+}
+
+/// Takes `prefix` and the decimal number after it off the front of `text`.
+template <typename Number>
+bool ReadNumber(std::string_view& text, std::string_view prefix, Number& number)
+{
+    if (!text.starts_with(prefix))
+        return false;
+    text.remove_prefix(prefix.size());
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())) == 0)
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc())
+        return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return true;
 }
 
 } // namespace
@@ -124,6 +143,16 @@ std::string HostTemporaryName()
 {
     static std::atomic<unsigned> serial = 0;
     return "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp";
+}
+
+bool HostIsAbandonedTemporaryName(std::string_view name)
+{
+    pid_t owner = 0;
+    unsigned serial = 0;
+    if (!ReadNumber(name, ".", owner) || !ReadNumber(name, "-", serial) || name != ".tmp")
+        return false;
+    // A process that is there but not ours to signal is still there.
+    return owner > 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH;
 }
 
 bool HostIsTerminal(std::FILE* stream)

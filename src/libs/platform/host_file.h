@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,10 @@ bool HostRename(const std::string& from, const std::string& to);
 
 /// A hidden file name that no other thread or running program is given.
 std::string HostTemporaryName();
+
+/// Whether `name` is one that HostTemporaryName gave a program that has ended since, which can no
+/// longer need the file.
+bool HostIsAbandonedTemporaryName(std::string_view name);
 
 bool HostIsTerminal(std::FILE* stream);
 

@@ -53,6 +53,17 @@ bool Abandon(uio_PRoot& root, const std::string& path)
     return Refuse(error);
 }
 
+/// A writer that was killed between making its temporary file and renaming it left the file behind.
+/// The next replacement in that directory clears such files away, but never another running
+/// program's.
+void RemoveAbandonedTemporaries(uio_PRoot& root, const std::string& directory)
+{
+    for (const std::string& name : root.list(directory)) {
+        if (HostIsAbandonedTemporaryName(name))
+            root.removeFile(joinPaths(directory, name));
+    }
+}
+
 bool uio_copyFilePhysical(const Location& from, const Location& to)
 {
     const HandlePtr source = from.root().open(from.path, O_RDONLY, 0);
@@ -233,7 +244,9 @@ bool uio_replaceFile(const uio_DirHandle& dir, std::string_view path, ByteSpan c
         return false;
     const std::shared_ptr<uio_PRoot> root = access->write.mount->root;
     const std::string& target = access->write.path;
-    const std::string temporary = joinPaths(ParentPath(target), HostTemporaryName());
+    const std::string directory(ParentPath(target));
+    RemoveAbandonedTemporaries(*root, directory);
+    const std::string temporary = joinPaths(directory, HostTemporaryName());
     const HandlePtr file = root->open(temporary, O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
     if (!file)
         return false;

@@ -1,7 +1,9 @@
 #include "game/adventure/hyperspace.h"
+#include "game/adventure/hyperspace/passages.h"
 #include "game/adventure/records/ship_groups.h"
 #include "game/adventure/saves/saved_games.h"
 #include "game/adventure/saves/slot_screen.h"
+#include "game/adventure/universe.h"
 #include "game/battle/allies.h"
 #include "libs/bytes/byte_reader.h"
 #include "libs/compress/lz_stream.h"
@@ -169,6 +171,27 @@ TEST_F(SavedGames, ALoadKeepsTheQueuesStorageAndPlacesAnOpenPortal)
     EXPECT_EQ(GlobData.escort_q.head, escort);
     EXPECT_EQ(portal_pt, (POINT{1752, 1450}));
     EXPECT_EQ(NextActivity, ACT_HYPERSPACE);
+}
+
+TEST_F(SavedGames, TheWayOutOfQuasispaceIsSavedWholeAndLoadsAsNoStar)
+{
+    constexpr int kExit = 3;
+    CurStarDescPtr = &QuasispaceStars()[kExit];
+    const POINT there = UniverseToLog(QuasispaceExit(kExit));
+    GlobData.sis.log_x = there.x;
+    GlobData.sis.log_y = there.y;
+    const Bytes file = SerializeGame();
+    const Bytes body = BodyOf(file);
+    const auto portal = static_cast<std::uint8_t>(GameText::Portal);
+    EXPECT_EQ(Bytes(body.end() - 8, body.end()),
+              (Bytes{5160 & 0xFF, 5160 >> 8, 4660 & 0xFF, 4660 >> 8, 0x80, 0, 0, portal}));
+
+    StartInHyperspace();
+    ASSERT_TRUE(RestoreGame(file));
+    EXPECT_EQ(CurStarDescPtr, nullptr);
+    GameActivity.set(ACT_HYPERSPACE);
+    const Bytes again = BodyOf(SerializeGame());
+    EXPECT_EQ(Bytes(again.begin(), again.end() - 8), Bytes(body.begin(), body.end() - 8));
 }
 
 TEST_F(SavedGames, CutAndMiscountedFilesAreRefused)

@@ -118,6 +118,33 @@ TEST_F(DecoderTest, PlaysOnlyItsStretchOfAFile)
     EXPECT_TRUE(load("ramp.wav", {.startMs = 3000})->decode().empty());
 }
 
+TEST_F(DecoderTest, NoFileOrStretchLosesItsLastFrame)
+{
+    writeRamp();
+    const struct {
+        const char* name;
+        std::string file; ///< Empty for the ramp.
+        DecoderOptions options;
+        std::size_t frames;
+    } cases[] = {
+        {"four.wav", WaveFile({.rate = 22050}, BytesOf(Samples(4))), {}, 4},
+        {"one.wav", WaveFile({.rate = 44100}, BytesOf(Samples(1))), {}, 1},
+        {"two.aif", AiffFile(1, 16, 2, BytesOf(Samples(2))), {}, 2},
+        {"ramp.wav", "", {.runTimeMs = 700}, 700},
+        {"ramp.wav", "", {.startMs = 1300, .runTimeMs = 700}, 700},
+    };
+    for (const auto& test : cases) {
+        if (!test.file.empty())
+            dir_.write(test.name, test.file);
+        const auto decoder = load(test.name, test.options);
+        std::size_t bytes = 0;
+        do
+            bytes += decoder->decode().size();
+        while (decoder->status() == DecodeStatus::Ok);
+        EXPECT_EQ(bytes / 2, test.frames) << test.name << " from " << test.options.startMs;
+    }
+}
+
 TEST_F(DecoderTest, AMissingFileIsSilenceOnlyWithARunTime)
 {
     EXPECT_FALSE(load("missing.ogg"));

@@ -8,6 +8,8 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -234,6 +236,28 @@ TEST_F(FileSystem, AFullDiskIsReportedAndCostsAReplacedFileNothing)
     const FullDisk fullDisk(100);
     EXPECT_TRUE(uio_fputs(large, *stream));
     EXPECT_FALSE(uio_fclose(std::move(stream)));
+}
+
+TEST_F(FileSystem, AReplacementClearsAwayOnlyTheTemporaryFilesOfEndedWriters)
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const auto temporary = [](pid_t writer, const char* rest) {
+        return "user/." + std::to_string(writer) + rest;
+    };
+    const std::pair<std::string, bool> leftovers[] = {
+        {temporary(ended, "-0.tmp"), false},   {temporary(getppid(), "-3.tmp"), true},
+        {temporary(getpid(), "-9.tmp"), true}, {temporary(ended, "-0.tmp.bak"), true},
+        {temporary(ended, ".tmp"), true},      {"user/.-1-0.tmp", true},
+    };
+    for (const auto& [name, kept] : leftovers)
+        host.write(name, "");
+    mount("user");
+    EXPECT_TRUE(uio_replaceFile(root, "game", AsBytes("saved")));
+    for (const auto& [name, kept] : leftovers)
+        EXPECT_EQ(host.has(name), kept) << name;
 }
 
 TEST_F(FileSystem, StreamsKeepTheirPlaceBetweenWritingAndReading)

@@ -107,8 +107,8 @@ bool CanResume(const SavedBody& body)
         return false;
 
     const POINT flagship = LogToUniverse({body.data.sis.log_x, body.data.sis.log_y});
-    const bool atStar =
-        FindStar(nullptr, body.situation.star, 0, 0) || FindStar(nullptr, flagship, 1, 1);
+    const bool atStar = FindStar(nullptr, body.situation.star.position(), 0, 0) ||
+                        FindStar(nullptr, flagship, 1, 1);
     if (!atStar && (code != ACT_HYPERSPACE || entersSystem))
         return false;
 

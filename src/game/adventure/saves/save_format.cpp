@@ -2,7 +2,6 @@
 
 #include "game/adventure/records/ship_fields.h"
 #include "game/adventure/saves/save_checks.h"
-#include "game/adventure/star_lookup.h"
 
 namespace ovn {
 namespace {
@@ -276,11 +275,10 @@ void TransferCompany(auto& io, auto& data, ActivityWord activity)
     TransferQueue(io, nobody, [](auto&) {});
 }
 
-void TransferStar(FieldWriter& out, POINT position)
+/// As it is, even when it belongs to the other space: the one that the flagship has just left.
+void TransferStar(FieldWriter& out, const STAR_DESC& star)
 {
-    const STAR_DESC* found = FindStar(nullptr, position, 0, 0);
-    const STAR_DESC star = found ? *found : STAR_DESC{};
-    TransferPoint(out, position);
+    TransferPoint(out, star);
     out.packed(Masked(star.color, 0xE0), Masked(star.size, 0x18));
     out.u8(star.index);
     out.u8(star.prefix);
@@ -288,9 +286,9 @@ void TransferStar(FieldWriter& out, POINT position)
 }
 
 /// The rest of the star is in the table.
-void TransferStar(FieldReader& in, POINT& position)
+void TransferStar(FieldReader& in, STAR_DESC& star)
 {
-    TransferPoint(in, position);
+    TransferPoint(in, star);
     in.zeros(4);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/adventure/menus/devices.h"
 #include "game/adventure/records/state_file.h"
+#include "game/planets/star_table.h"
 #include "game/state/activity.h"
 #include "game/state/glob_data.h"
 
@@ -40,7 +41,7 @@ struct SUMMARY_DESC {
 struct SavedSituation {
     ActivityWord activity = 0;
     StateFiles files;
-    POINT star; ///< The current one; (0, 0) for none.
+    STAR_DESC star; ///< The current one, all zero for none. A load knows it by its position alone.
 };
 
 struct SavedBody {

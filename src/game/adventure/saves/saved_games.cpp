@@ -76,7 +76,7 @@ std::vector<std::uint8_t> CaptureBody()
     std::vector<std::uint8_t> body =
         EncodeBody(GlobData, {.activity = GameActivity.word(),
                               .files = state_files,
-                              .star = CurStarDescPtr ? CurStarDescPtr->position() : POINT{}});
+                              .star = CurStarDescPtr ? *CurStarDescPtr : STAR_DESC{}});
     GlobData.ip_location = locationInFlight;
     GlobData.in_orbit = 0;
     return body;
@@ -144,7 +144,7 @@ void Install(SavedBody body)
 {
     ReplaceGlobData(std::move(body.data));
     state_files = std::move(body.situation.files);
-    CurStarDescPtr = FindStar(nullptr, body.situation.star, 0, 0);
+    CurStarDescPtr = FindStar(nullptr, body.situation.star.position(), 0, 0);
     NextActivity = ResumedActivity(body.situation.activity);
 
     EncounterGroup = 0;

@@ -46,6 +46,16 @@ std::uint32_t FramesInMs(std::uint32_t ms, const PcmFormat& format)
     return WholeCount(static_cast<double>(ms) * format.rate / kMsPerSecond);
 }
 
+/// Where a sound that plays to the end of its file stops. A length in seconds is a float, good to
+/// about one part in 2^24, so the end is rounded up past that error: the file ends the sound of
+/// itself, and its last frame is never cut off.
+std::uint64_t FileEndFrame(const SoundCodec& codec)
+{
+    constexpr double kLengthError = 0x1p-22;
+    return static_cast<std::uint64_t>(
+        std::ceil(static_cast<double>(codec.length) * codec.format.rate * (1 + kLengthError)));
+}
+
 /// The number by which the log knows a sample format.
 unsigned FormatCode(const PcmFormat& format)
 {
@@ -124,9 +134,13 @@ SoundDecoder::SoundDecoder(CodecPtr codec, std::string_view formatName, std::str
       length_(std::max(codec_->length - SecondsFromMs(options.startMs), 0.0F)),
       firstFrame_(FramesInMs(options.startMs, format())), isSilent_(formatName == kSilenceName)
 {
-    if (options.runTimeMs > 0)
-        length_ = std::min(length_, SecondsFromMs(options.runTimeMs));
-    endFrame_ = std::uint64_t{firstFrame_} + FramesInSeconds(length_, format());
+    const auto runTime = static_cast<std::uint32_t>(std::max(options.runTimeMs, 0));
+    if (runTime > 0 && SecondsFromMs(runTime) < length_) {
+        length_ = SecondsFromMs(runTime);
+        endFrame_ = std::uint64_t{firstFrame_} + FramesInMs(runTime, format());
+    } else {
+        endFrame_ = std::max<std::uint64_t>(firstFrame_, FileEndFrame(*codec_));
+    }
     if (firstFrame_ != 0)
         codec_->seek(firstFrame_);
     position_ = std::uint64_t{firstFrame_} * format().frameSize();
