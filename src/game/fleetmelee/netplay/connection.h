@@ -78,6 +78,28 @@ struct Handshake {
     bool canceling = false; ///< Our withdrawal has not been acknowledged yet.
 };
 
+/// What the two machines have settled before a battle.
+struct Agreement {
+    bool randomSeed = false; ///< The seed has been sent or received.
+};
+
+/// Packets counted by type, each once it has gone out whole or come in whole.
+struct PacketCounts {
+    void count(PacketType type)
+    {
+        ++total;
+        ++byType[static_cast<std::size_t>(type)];
+    }
+
+    std::uint32_t total = 0;
+    std::array<std::uint32_t, kPacketTypeCount> byType{};
+};
+
+struct NetStatistics {
+    PacketCounts received;
+    PacketCounts sent;
+};
+
 /// Losing the peer only marks the record as unconnected, so that code which holds it stays safe.
 struct NetConnection {
     NetConnection(int side, NetplayObserver& screen) : player(side), observer(screen) {}
@@ -92,6 +114,7 @@ struct NetConnection {
     Handshake handshake;
     Rendezvous ready;
     ResetFlags reset;
+    Agreement agreement;
     std::uint32_t inputDelay = 0;    ///< What the peer has asked for.
     std::uint32_t endFrameCount = 0; ///< The frame in which a dead ship's pause ends.
     ChecksumBuffer checksums;
@@ -100,6 +123,8 @@ struct NetConnection {
     std::optional<NetDescriptor> nd;
     std::vector<std::uint8_t> received; ///< Not yet handled.
     std::vector<std::uint8_t> unsent;
+    std::size_t unsentWritten = 0; ///< Of the first packet in `unsent`, which went out in part.
+    NetStatistics statistics;
     std::vector<NetplayNotice> notices; ///< Not yet shown.
 };
 

@@ -199,6 +199,7 @@ void Netplay_Notify_setTeamName(NetConnection& connection, int team, std::string
 void Netplay_Notify_seedRandom(NetConnection& connection, std::uint32_t seed)
 {
     queuePacket(connection, Packet_create32(PacketType::SeedRandom, seed));
+    connection.agreement.randomSeed = true;
 }
 
 void Netplay_NotifyAll_inputDelay(int delay)
