@@ -71,12 +71,18 @@ protected:
         names[team] = name;
     }
     bool selectShip(int, std::uint16_t ship) override { return ship < 14; }
-    void show(const NetplayNotice& notice) override { shown.push_back(notice.kind); }
+    void show(const NetplayNotice& notice) override
+    {
+        shown.push_back(notice.kind);
+        if (notice.requestError)
+            failedRequests.push_back(notice.requestError->stage);
+    }
 
     NetplayPeerOptions& options = netplayOptions.peers[1];
     NetConnection* connection = nullptr;
     std::optional<ScriptedPeer> peer;
     std::vector<Kind> shown;
+    std::vector<RequestStage> failedRequests; ///< Where each failed.
     std::array<std::string, 2> names;
     std::vector<int> changes; ///< The slots, in the order of their arrival.
 };
@@ -122,6 +128,7 @@ TEST_F(Protocol, AnUnusablePortIsReported)
     openPlayerNetworkConnection(1, *this);
     netInput();
     EXPECT_THAT(shown, ElementsAre(Kind::Error));
+    EXPECT_THAT(failedRequests, ElementsAre(RequestStage::Resolving));
     closeDisconnectedConnections();
     EXPECT_EQ(FindConnection(1), nullptr);
 }

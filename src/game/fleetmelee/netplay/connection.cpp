@@ -72,13 +72,12 @@ void Tethra_enterState_inSetup(NetConnection& connection)
     connection.observer.synchronizeTeams(connection);
 }
 
-void Tethra_connectCallback(NetConnection& connection, Socket socket)
+void Tethra_connectCallback(NetConnection& connection, std::unique_ptr<NetDescriptor> descriptor)
 {
-    socket.setInteractive();
+    descriptor->socket().setInteractive();
     connection.request.reset(); // So a machine that listens takes one peer only.
-    connection.nd.emplace(std::move(socket)).readCallback = [&connection] {
-        dataReadyCallback(connection);
-    };
+    connection.nd = std::move(descriptor);
+    connection.nd->readCallback = [&connection] { dataReadyCallback(connection); };
     connection.state = NetState::init;
 
     // Each side's Init stands for its Ready.
@@ -92,8 +91,11 @@ void NetConnection_open(NetConnection& connection, const NetplayPeerOptions& opt
 {
     const RequestCallbacks callbacks{
         .connected =
-            [&connection](Socket socket) { Tethra_connectCallback(connection, std::move(socket)); },
-        .failed = [&connection] { NetConnection_fail(connection); }};
+            [&connection](std::unique_ptr<NetDescriptor> descriptor) {
+                Tethra_connectCallback(connection, std::move(descriptor));
+            },
+        .failed =
+            [&connection](const RequestError& error) { NetConnection_fail(connection, error); }};
     connection.state = NetState::connecting;
     connection.discriminant = options.isServer;
     connection.request = options.isServer
@@ -112,9 +114,9 @@ void NetConnection_close(NetConnection& connection)
     connection.unsentWritten = 0;
 }
 
-void NetConnection_fail(NetConnection& connection)
+void NetConnection_fail(NetConnection& connection, std::optional<RequestError> requestError)
 {
-    PostNotice(connection, {.kind = NetplayNotice::Kind::Error});
+    PostNotice(connection, {.kind = NetplayNotice::Kind::Error, .requestError = requestError});
     NetConnection_close(connection);
 }
 

@@ -34,7 +34,8 @@ struct NetplayNotice {
     int player = 0;
     AbortReason abortReason = AbortReason::Unspecified;
     ResetReason resetReason = ResetReason::Unspecified;
-    bool byRemote = false; ///< Of a reset.
+    bool byRemote = false;                    ///< Of a reset.
+    std::optional<RequestError> requestError; ///< Of an error: why no connection could be made.
 };
 
 /// How a connection reaches the FleetMelee screen.
@@ -120,7 +121,7 @@ struct NetConnection {
     ChecksumBuffer checksums;
 
     std::unique_ptr<ConnectionRequest> request;
-    std::optional<NetDescriptor> nd;
+    std::unique_ptr<NetDescriptor> nd;
     std::vector<std::uint8_t> received; ///< Not yet handled.
     std::vector<std::uint8_t> unsent;
     std::size_t unsentWritten = 0; ///< Of the first packet in `unsent`, which went out in part.
@@ -135,7 +136,8 @@ void NetConnection_open(NetConnection& connection, const NetplayPeerOptions& opt
 void NetConnection_close(NetConnection& connection);
 
 /// The same, after telling the player that something went wrong.
-void NetConnection_fail(NetConnection& connection);
+void NetConnection_fail(NetConnection& connection,
+                        std::optional<RequestError> requestError = std::nullopt);
 
 void queuePacket(NetConnection& connection, const Packet& packet);
 

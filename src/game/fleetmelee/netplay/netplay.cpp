@@ -97,7 +97,9 @@ void netInput(std::uint32_t timeoutMs)
         HandleReceivedPackets(*peer);
     flushPacketQueues();
 
-    NetManager_process(std::min(timeoutMs, Alarm_timeBeforeNextMs()));
+    // A failed wait is tried again at the next pass.
+    std::uint32_t timeout = std::min(timeoutMs, Alarm_timeBeforeNextMs());
+    NetManager_process(timeout);
     Alarm_process();
     Callback_process();
     flushPacketQueues();
