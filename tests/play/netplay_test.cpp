@@ -204,6 +204,25 @@ TEST(NetplaySlow, MirroredPlayersRecoverFromASpoiledChecksum)
     Host(1, true);
 }
 
+TEST(Netplay, TheConnectDialogTakesOneKeyAPass)
+{
+    Pilot pilot({.arguments = {"--netport2=" + FreePort()}});
+    pilot.choose(MainMenuItem::FleetMelee);
+    pilot.tap(kUp, 4);
+    pilot.tap(kSelect);
+    // The select that comes with the move is not taken as well, or it would edit the host.
+    pilot.press(kDown);
+    pilot.press(kSelect);
+    pilot.wait(100ms);
+    pilot.release(kDown);
+    pilot.release(kSelect);
+    pilot.wait(100ms);
+    pilot.tap({kDown, kSelect});
+    EXPECT_FALSE(netplayOptions.peers[1].isServer);
+    pilot.tap(kCancel);
+    LeaveMelee(pilot);
+}
+
 enum class Stage { BeforeTheChoice, AfterTheChoice, InBattle };
 enum class Mischief { Closes, ResetsTheStream, SendsReset, FallsSilent };
 

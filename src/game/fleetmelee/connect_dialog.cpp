@@ -87,13 +87,14 @@ public:
         DoInput(
             [&] {
                 GamePaused = false;
-                SendWidgetEvents();
+                SendFirstWidgetEvent();
                 draw();
                 SleepThread(kDialogFrame);
                 return !result_ && !GameActivity.has(ACTF_ABORT);
             },
             ResetInput::Yes);
-        return result_.value_or(false);
+        // Only cancelling says no; the caller sees for itself that the game is being left.
+        return result_.value_or(true);
     }
 
 private:

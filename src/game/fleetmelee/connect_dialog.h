@@ -4,7 +4,8 @@
 
 namespace ovn {
 
-/// True when a connection is to be opened, as netplayOptions now says for that side.
+/// False when the player cancelled. True when a connection is to be opened, as netplayOptions now
+/// says for that side, and also when the dialog ended because the game is being left.
 bool MeleeConnectDialog(int side);
 
 } // namespace ovn

@@ -97,7 +97,8 @@ MeleeLink::~MeleeLink()
 
 bool MeleeLink::connect(int player)
 {
-    if (!MeleeConnectDialog(player))
+    // A game that is being left opens nothing, although the dialog has not been cancelled.
+    if (!MeleeConnectDialog(player) || GameActivity.has(ACTF_ABORT))
         return false;
     screen_.setStatus("");
     const NetConnection& connection = openPlayerNetworkConnection(player, *this);
@@ -121,8 +122,18 @@ bool MeleeLink::connect(int player)
 
 void MeleeLink::showStatus(int player)
 {
-    screen_.setStatus(GameString(StateOf(player) >= NetState::init ? GameText::NetConnected
-                                                                   : GameText::NetUnconnected));
+    switch (StateOf(player)) {
+    case NetState::unconnected:
+        return screen_.setStatus(GameString(GameText::NetUnconnected));
+    case NetState::connecting:
+        return screen_.setStatus(WaitingText(player));
+    case NetState::init:
+    case NetState::inSetup:
+        return screen_.setStatus(GameString(GameText::NetConnected));
+    default:
+        // Once both have confirmed, the connection is no longer news.
+        return screen_.setStatus("");
+    }
 }
 
 void MeleeLink::releaseLostPlayers()

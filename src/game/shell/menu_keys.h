@@ -37,6 +37,9 @@ constexpr int Wrapped(int index, int count)
 /// Hands the keys of this pass to the widget that has the focus.
 void SendWidgetEvents();
 
+/// Hands it only the first key of this pass, of the arrows, select, cancel and delete in turn.
+void SendFirstWidgetEvent();
+
 /// For a figure that is raised and lowered until select or cancel.
 inline constexpr MenuSoundKeys kAdjustingSounds = {kUpKey | kDownKey, kSelectKey | kCancelKey};
 

@@ -3,14 +3,25 @@
 #include "libs/callback/alarm.h"
 #include "libs/callback/callback.h"
 #include "libs/log/log.h"
-#include "libs/network/net_descriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <list>
 
 namespace ovn {
 namespace {
+
+/// Null, after saying so, when no more descriptors can be had.
+std::unique_ptr<NetDescriptor> Watch(Socket socket)
+{
+    std::unique_ptr<NetDescriptor> descriptor = NetDescriptor_new(std::move(socket));
+    if (!descriptor) {
+        const int error = errno;
+        log_add(LogLevel::Error, "NetDescriptor_new() failed: %s.", std::strerror(error));
+        errno = error;
+    }
+    return descriptor;
+}
 
 /// What both kinds of request begin with: a lookup whose result is acted on at the next pump.
 class ResolveState : public ConnectionRequest {
@@ -19,28 +30,35 @@ public:
 
 protected:
     ResolveState(const std::optional<std::string>& host, const std::string& service,
-                 RequestCallbacks callbacks)
-        : lookup_(LookUpAddresses(host, service)), callbacks_(std::move(callbacks)),
+                 AddressFamily family, RequestCallbacks callbacks)
+        : lookup_(LookUpAddresses(host, service, family)), callbacks_(std::move(callbacks)),
           delivery_(Callback_add([this] { deliver(); }))
     {
     }
 
     virtual void start() = 0;
 
-    [[nodiscard]] const std::vector<SocketAddress>& addresses() const { return lookup_.addresses; }
+    [[nodiscard]] std::vector<SocketAddress>& addresses() { return lookup_.addresses; }
 
     // These call a copy, and must be the caller's last act: the request may not survive them.
-    void succeed(Socket socket) const { std::function(callbacks_.connected)(std::move(socket)); }
-    void fail() const { std::function(callbacks_.failed)(); }
+    void succeed(std::unique_ptr<NetDescriptor> descriptor) const
+    {
+        std::function(callbacks_.connected)(std::move(descriptor));
+    }
+    void fail(int code) const { report({.stage = RequestStage::Connecting, .code = code}); }
 
 private:
     void deliver()
     {
         if (!lookup_.error)
             return start();
-        log_add(LogLevel::Error, "getaddrinfo() failed: %s.", lookup_.error);
-        fail();
+        log_add(LogLevel::Error, "getaddrinfo() failed: %s.", lookup_.error->text());
+        report({.stage = RequestStage::Resolving,
+                .code = lookup_.error->error,
+                .resolve = lookup_.error});
     }
+
+    void report(const RequestError& error) const { std::function(callbacks_.failed)(error); }
 
     AddressLookup lookup_;
     RequestCallbacks callbacks_;
@@ -51,7 +69,7 @@ class ConnectState final : public ResolveState {
 public:
     ConnectState(const std::string& host, const std::string& service, RequestCallbacks callbacks,
                  ConnectOptions options)
-        : ResolveState(host, service, std::move(callbacks)), options_(options)
+        : ResolveState(host, service, options.family, std::move(callbacks)), options_(options)
     {
     }
 
@@ -59,6 +77,15 @@ public:
 
 private:
     void start() override
+    {
+        if (options_.preferred != AddressFamily::Any)
+            std::ranges::stable_partition(addresses(), [this](const SocketAddress& address) {
+                return IsOfFamily(address, options_.preferred);
+            });
+        restart();
+    }
+
+    void restart()
     {
         next_ = 0;
         tryNextAddress();
@@ -68,13 +95,19 @@ private:
     {
         attempt_.reset();
         while (next_ < addresses().size()) {
-            if (std::optional<Socket> socket = Socket::connect(addresses()[next_++])) {
-                attempt_.emplace(std::move(*socket)).writeCallback = [this] { finishAttempt(); };
-                alarm_ = Alarm_addRelativeMs(options_.timeoutMs, [this] { tryNextAddress(); });
-                return;
-            }
+            std::optional<Socket> socket = Socket::connect(addresses()[next_++]);
+            if (!socket)
+                continue;
+            attempt_ = Watch(std::move(*socket));
+            if (!attempt_)
+                return fail(errno);
+            attempt_->writeCallback = [this] { finishAttempt(); };
+            alarm_ = Alarm_addRelativeMs(options_.timeoutMs, [this] { tryNextAddress(); });
+            return;
         }
-        alarm_ = Alarm_addRelativeMs(options_.retryDelayMs, [this] { start(); });
+        if (!options_.retryDelayMs)
+            return fail(ETIMEDOUT);
+        alarm_ = Alarm_addRelativeMs(*options_.retryDelayMs, [this] { restart(); });
     }
 
     void finishAttempt()
@@ -82,51 +115,61 @@ private:
         Alarm_remove(alarm_);
         if (attempt_->socket().pendingError() != 0)
             return tryNextAddress();
-        Socket socket = attempt_->release();
-        attempt_.reset();
-        succeed(std::move(socket));
+        attempt_->writeCallback = nullptr;
+        succeed(std::move(attempt_));
     }
 
     ConnectOptions options_;
     std::size_t next_ = 0;
-    std::optional<NetDescriptor> attempt_;
+    std::unique_ptr<NetDescriptor> attempt_;
     AlarmID alarm_ = AlarmID::None;
 };
 
 class ListenState final : public ResolveState {
 public:
-    ListenState(const std::string& service, RequestCallbacks callbacks)
-        : ResolveState(std::nullopt, service, std::move(callbacks))
+    ListenState(const std::string& service, RequestCallbacks callbacks, ListenOptions options)
+        : ResolveState(std::nullopt, service, options.family, std::move(callbacks)),
+          backlog_(options.backlog)
     {
     }
 
 private:
     void start() override
     {
-        constexpr int kBacklog = 2;
         for (const SocketAddress& address : addresses()) {
-            if (std::optional<Socket> socket = Socket::listen(address, kBacklog)) {
-                NetDescriptor& listener = listeners_.emplace_back(std::move(*socket));
-                listener.readCallback = [this, &listener] { accept(listener.socket()); };
-            } else if (errno == EADDRINUSE && listeners_.empty()) {
+            if (!listenAt(address) && errno == EADDRINUSE && listeners_.empty()) {
                 log_add(LogLevel::Error,
                         "Error while preparing a network socket for incoming connections: %s",
                         std::strerror(errno));
             }
         }
         if (listeners_.empty())
-            fail();
+            fail(EIO);
+    }
+
+    bool listenAt(const SocketAddress& address)
+    {
+        std::optional<Socket> socket = Socket::listen(address, backlog_);
+        std::unique_ptr<NetDescriptor> listener = socket ? Watch(std::move(*socket)) : nullptr;
+        if (!listener)
+            return false;
+        listener->readCallback = [this, &watched = *listener] { accept(watched.socket()); };
+        listeners_.push_back(std::move(listener));
+        return true;
     }
 
     void accept(const Socket& listener) const
     {
-        if (std::optional<Socket> socket = listener.accept())
-            succeed(std::move(*socket));
-        else if (errno != EAGAIN && errno != ECONNABORTED)
+        if (std::optional<Socket> socket = listener.accept()) {
+            if (std::unique_ptr<NetDescriptor> descriptor = Watch(std::move(*socket)))
+                succeed(std::move(descriptor));
+        } else if (errno != EAGAIN && errno != ECONNABORTED) {
             log_add(LogLevel::Warning, "accept() reported '%s'", std::strerror(errno));
+        }
     }
 
-    std::list<NetDescriptor> listeners_;
+    int backlog_;
+    std::vector<std::unique_ptr<NetDescriptor>> listeners_;
 };
 
 } // namespace
@@ -140,9 +183,9 @@ std::unique_ptr<ConnectionRequest> connectHostByName(const std::string& host,
 }
 
 std::unique_ptr<ConnectionRequest> listenPort(const std::string& service,
-                                              RequestCallbacks callbacks)
+                                              RequestCallbacks callbacks, ListenOptions options)
 {
-    return std::make_unique<ListenState>(service, std::move(callbacks));
+    return std::make_unique<ListenState>(service, std::move(callbacks), options);
 }
 
 } // namespace ovn

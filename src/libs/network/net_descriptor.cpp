@@ -1,5 +1,6 @@
 #include "libs/network/net_descriptor.h"
 
+#include <cerrno>
 #include <map>
 
 namespace ovn {
@@ -28,15 +29,25 @@ NetDescriptor::NetDescriptor(Socket socket) : socket_(std::move(socket))
     manager.descriptors[manager.nextSerial++] = this;
 }
 
+std::unique_ptr<NetDescriptor> NetDescriptor_new(Socket socket)
+{
+    // As many as the host's wait for events takes on every platform.
+    if (manager.descriptors.size() >= kMaxNetDescriptors) {
+        errno = EMFILE;
+        return nullptr;
+    }
+    return std::unique_ptr<NetDescriptor>(new NetDescriptor(std::move(socket)));
+}
+
 NetDescriptor::~NetDescriptor()
 {
     std::erase_if(manager.descriptors, [&](const auto& entry) { return entry.second == this; });
 }
 
-void NetManager_process(std::uint32_t timeoutMs)
+bool NetManager_process(std::uint32_t& timeoutMs)
 {
     if (manager.descriptors.empty())
-        return;
+        return true;
     std::vector<std::uint64_t> serials;
     std::vector<SocketEvents> events;
     for (const auto& [serial, descriptor] : manager.descriptors) {
@@ -45,13 +56,16 @@ void NetManager_process(std::uint32_t timeoutMs)
                           .readable = descriptor->readCallback != nullptr,
                           .writable = descriptor->writeCallback != nullptr});
     }
-    WaitForSockets(events, timeoutMs);
+    if (!WaitForSockets(events, timeoutMs))
+        return false;
+    timeoutMs = 0;
     for (std::size_t i = 0; i < serials.size(); ++i) {
         if (events[i].readable)
             Dispatch(serials[i], &NetDescriptor::readCallback);
         if (events[i].writable)
             Dispatch(serials[i], &NetDescriptor::writeCallback);
     }
+    return true;
 }
 
 } // namespace ovn

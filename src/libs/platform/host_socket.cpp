@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -49,18 +50,35 @@ std::optional<std::size_t> Uninterrupted(Transfer transfer)
     }
 }
 
+int HostFamily(AddressFamily family)
+{
+    constexpr std::array kHostFamilies = {AF_UNSPEC, AF_INET, AF_INET6};
+    return kHostFamilies[static_cast<std::size_t>(family)];
+}
+
 } // namespace
 
-AddressLookup LookUpAddresses(const std::optional<std::string>& host, const std::string& service)
+bool IsOfFamily(const SocketAddress& address, AddressFamily family)
+{
+    return address.family == HostFamily(family);
+}
+
+const char* ResolveError::text() const
+{
+    return gai_strerror(result);
+}
+
+AddressLookup LookUpAddresses(const std::optional<std::string>& host, const std::string& service,
+                              AddressFamily family)
 {
     const addrinfo hints{.ai_flags = host ? 0 : AI_PASSIVE,
-                         .ai_family = AF_UNSPEC,
+                         .ai_family = HostFamily(family),
                          .ai_socktype = SOCK_STREAM,
                          .ai_protocol = IPPROTO_TCP};
     addrinfo* list = nullptr;
     if (const int code =
             getaddrinfo(host ? host->c_str() : nullptr, service.c_str(), &hints, &list))
-        return {.error = gai_strerror(code)};
+        return {.error = ResolveError{.result = code, .error = errno}};
 
     AddressLookup lookup;
     for (const addrinfo* entry = list; entry; entry = entry->ai_next) {
@@ -160,7 +178,7 @@ void Socket::setInteractive() const
     SwitchOn(handle_, IPPROTO_TCP, TCP_NODELAY);
 }
 
-void WaitForSockets(std::span<SocketEvents> sockets, std::uint32_t timeoutMs)
+bool WaitForSockets(std::span<SocketEvents> sockets, std::uint32_t timeoutMs)
 {
     std::vector<pollfd> polled;
     for (const SocketEvents& each : sockets) {
@@ -169,12 +187,13 @@ void WaitForSockets(std::span<SocketEvents> sockets, std::uint32_t timeoutMs)
         polled.push_back(
             {.fd = events ? each.socket->handle() : -1, .events = static_cast<short>(events)});
     }
-    poll(polled.data(), polled.size(),
-         static_cast<int>(std::min<std::uint32_t>(timeoutMs, INT_MAX)));
+    const bool waited = poll(polled.data(), polled.size(),
+                             static_cast<int>(std::min<std::uint32_t>(timeoutMs, INT_MAX))) >= 0;
     for (std::size_t i = 0; i < sockets.size(); ++i) {
-        sockets[i].readable &= (polled[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
-        sockets[i].writable &= (polled[i].revents & (POLLOUT | POLLHUP | POLLERR)) != 0;
+        sockets[i].readable &= waited && (polled[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+        sockets[i].writable &= waited && (polled[i].revents & (POLLOUT | POLLHUP | POLLERR)) != 0;
     }
+    return waited;
 }
 
 } // namespace ovn

@@ -18,13 +18,26 @@ struct SocketAddress {
     std::vector<std::uint8_t> bytes;
 };
 
+enum class AddressFamily { Any, IPv4, IPv6 };
+
+[[nodiscard]] bool IsOfFamily(const SocketAddress& address, AddressFamily family);
+
+/// Why a name or a service could not be looked up.
+struct ResolveError {
+    int result = 0; ///< What getaddrinfo returned.
+    int error = 0;  ///< errno, right after it.
+
+    [[nodiscard]] const char* text() const;
+};
+
 struct AddressLookup {
     std::vector<SocketAddress> addresses;
-    const char* error = nullptr;
+    std::optional<ResolveError> error;
 };
 
 /// Without a host, the addresses on which this machine can listen.
-AddressLookup LookUpAddresses(const std::optional<std::string>& host, const std::string& service);
+AddressLookup LookUpAddresses(const std::optional<std::string>& host, const std::string& service,
+                              AddressFamily family = AddressFamily::Any);
 
 /// Never blocking, with keep-alive on. Failures to make one are logged.
 class Socket {
@@ -66,7 +79,8 @@ struct SocketEvents {
     bool writable = false;
 };
 
-/// A hang-up or an error counts as every event that was wanted.
-void WaitForSockets(std::span<SocketEvents> sockets, std::uint32_t timeoutMs);
+/// A hang-up or an error counts as every event that was wanted. False, with errno, when the wait
+/// itself failed.
+bool WaitForSockets(std::span<SocketEvents> sockets, std::uint32_t timeoutMs);
 
 } // namespace ovn

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/socket.h>
+
 namespace ovn {
 namespace {
 
@@ -69,12 +71,18 @@ protected:
         names[team] = name;
     }
     bool selectShip(int, std::uint16_t ship) override { return ship < 14; }
-    void show(const NetplayNotice& notice) override { shown.push_back(notice.kind); }
+    void show(const NetplayNotice& notice) override
+    {
+        shown.push_back(notice.kind);
+        if (notice.requestError)
+            failedRequests.push_back(notice.requestError->stage);
+    }
 
     NetplayPeerOptions& options = netplayOptions.peers[1];
     NetConnection* connection = nullptr;
     std::optional<ScriptedPeer> peer;
     std::vector<Kind> shown;
+    std::vector<RequestStage> failedRequests; ///< Where each failed.
     std::array<std::string, 2> names;
     std::vector<int> changes; ///< The slots, in the order of their arrival.
 };
@@ -120,6 +128,7 @@ TEST_F(Protocol, AnUnusablePortIsReported)
     openPlayerNetworkConnection(1, *this);
     netInput();
     EXPECT_THAT(shown, ElementsAre(Kind::Error));
+    EXPECT_THAT(failedRequests, ElementsAre(RequestStage::Resolving));
     closeDisconnectedConnections();
     EXPECT_EQ(FindConnection(1), nullptr);
 }
@@ -312,6 +321,70 @@ TEST_F(Protocol, AResetEndsAMeetingAndWhatFollowsItWaitsForTheMenu)
     connection->state = NetState::preBattle;
     peer->send(kReady);
     EXPECT_FALSE(met);
+}
+
+TEST_F(Protocol, APingDuringAPendingResetIsAnswered)
+{
+    reach(NetState::inBattle);
+    peer->receive();
+    resetConnections(ResetReason::OutOfSync);
+    EXPECT_EQ(peer->receive(), "00 08 00 11 00 01 00 00");
+
+    // The rest of the frame must not follow our Reset; the answer to a Ping must.
+    Netplay_NotifyAll(Packet_create8(PacketType::Input, 1));
+    peer->send("00 08 00 01 00 00 00 2A");
+    EXPECT_EQ(peer->receive(), "00 08 00 02 00 00 00 2A");
+    EXPECT_TRUE(connection->reset.local);
+}
+
+TEST_F(Protocol, PacketsAreCountedByTypeOnceWhole)
+{
+    const auto countOf = [](const PacketCounts& counts, PacketType type) {
+        return counts.byType[static_cast<std::size_t>(type)];
+    };
+    reach(NetState::inSetup);
+    peer->receive();
+    // Ignored while our reset is pending, yet counted.
+    connection->reset.local = true;
+    peer->send(std::string(kHandshake0) + " 00 08 00 01 00 00 00 01");
+    EXPECT_EQ(peer->receive(), "00 08 00 02 00 00 00 01");
+    connection->reset.local = false;
+
+    const NetStatistics& counted = connection->statistics;
+    EXPECT_EQ(counted.received.total, 3u);
+    for (const PacketType type : {PacketType::Init, PacketType::Handshake0, PacketType::Ping})
+        EXPECT_EQ(countOf(counted.received, type), 1u);
+    EXPECT_EQ(counted.sent.total, 3u);
+    for (const PacketType type : {PacketType::Init, PacketType::TeamName, PacketType::Ack})
+        EXPECT_EQ(countOf(counted.sent, type), 1u);
+
+    // More than the socket takes at once, and of a length that the pieces cut.
+    constexpr int kSendBuffer = 4096;
+    setsockopt(connection->nd->socket().handle(), SOL_SOCKET, SO_SNDBUF, &kSendBuffer,
+               sizeof kSendBuffer);
+    constexpr std::uint32_t kChecksums = 80000;
+    for (std::uint32_t frame = 0; frame < kChecksums; ++frame)
+        queuePacket(*connection, Packet_Checksum_create(frame, frame));
+    flushPacketQueue(*connection);
+    EXPECT_LT(countOf(counted.sent, PacketType::Checksum), kChecksums);
+    for (std::uint32_t frame = 0; frame < kChecksums; ++frame)
+        ASSERT_EQ(FromHex(peer->receive()), Packet_Checksum_create(frame, frame));
+    EXPECT_EQ(countOf(counted.sent, PacketType::Checksum), kChecksums);
+    EXPECT_EQ(counted.sent.total, kChecksums + 3);
+}
+
+TEST_F(Protocol, TheSeedIsAgreedByTheSideThatSendsItAndTheSideThatTakesIt)
+{
+    reach(NetState::preBattle);
+    Netplay_Notify_seedRandom(*connection, 7);
+    EXPECT_TRUE(connection->agreement.randomSeed);
+
+    reach(NetState::preBattle);
+    connection->discriminant = false;
+    EXPECT_FALSE(connection->agreement.randomSeed);
+    peer->send("00 08 00 0A 00 00 00 07");
+    EXPECT_TRUE(connection->agreement.randomSeed);
+    EXPECT_TRUE(connection->isConnected());
 }
 
 TEST_F(Protocol, AStreamResetFailsTheWaitAndLeavesTheRecord)

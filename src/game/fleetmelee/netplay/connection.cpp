@@ -35,6 +35,24 @@ std::size_t ReceiveSome(NetConnection& connection)
     return count.value_or(0);
 }
 
+/// Counts and drops the packets that have now gone out whole.
+void ForgetWritten(NetConnection& connection, std::size_t count)
+{
+    std::vector<std::uint8_t>& unsent = connection.unsent;
+    std::size_t& written = connection.unsentWritten;
+    written += count;
+    std::size_t whole = 0;
+    while (written - whole >= kPacketHeaderSize) {
+        const ByteSpan packet = ByteSpan(unsent).subspan(whole);
+        if (written - whole < Packet_length(packet))
+            break;
+        connection.statistics.sent.count(Packet_type(packet));
+        whole += Packet_length(packet);
+    }
+    unsent.erase(unsent.begin(), unsent.begin() + static_cast<std::ptrdiff_t>(whole));
+    written -= whole;
+}
+
 void dataReadyCallback(NetConnection& connection)
 {
     std::size_t total = 0;
@@ -54,13 +72,12 @@ void Tethra_enterState_inSetup(NetConnection& connection)
     connection.observer.synchronizeTeams(connection);
 }
 
-void Tethra_connectCallback(NetConnection& connection, Socket socket)
+void Tethra_connectCallback(NetConnection& connection, std::unique_ptr<NetDescriptor> descriptor)
 {
-    socket.setInteractive();
+    descriptor->socket().setInteractive();
     connection.request.reset(); // So a machine that listens takes one peer only.
-    connection.nd.emplace(std::move(socket)).readCallback = [&connection] {
-        dataReadyCallback(connection);
-    };
+    connection.nd = std::move(descriptor);
+    connection.nd->readCallback = [&connection] { dataReadyCallback(connection); };
     connection.state = NetState::init;
 
     // Each side's Init stands for its Ready.
@@ -74,8 +91,11 @@ void NetConnection_open(NetConnection& connection, const NetplayPeerOptions& opt
 {
     const RequestCallbacks callbacks{
         .connected =
-            [&connection](Socket socket) { Tethra_connectCallback(connection, std::move(socket)); },
-        .failed = [&connection] { NetConnection_fail(connection); }};
+            [&connection](std::unique_ptr<NetDescriptor> descriptor) {
+                Tethra_connectCallback(connection, std::move(descriptor));
+            },
+        .failed =
+            [&connection](const RequestError& error) { NetConnection_fail(connection, error); }};
     connection.state = NetState::connecting;
     connection.discriminant = options.isServer;
     connection.request = options.isServer
@@ -91,28 +111,33 @@ void NetConnection_close(NetConnection& connection)
     connection.request.reset();
     connection.nd.reset();
     connection.unsent.clear();
+    connection.unsentWritten = 0;
 }
 
-void NetConnection_fail(NetConnection& connection)
+void NetConnection_fail(NetConnection& connection, std::optional<RequestError> requestError)
 {
-    PostNotice(connection, {.kind = NetplayNotice::Kind::Error});
+    PostNotice(connection, {.kind = NetplayNotice::Kind::Error, .requestError = requestError});
     NetConnection_close(connection);
 }
 
 void queuePacket(NetConnection& connection, const Packet& packet)
 {
     // After our Reset the peer is back at its menu, where the rest of our frame would be an error.
-    if (connection.isConnected() && !connection.reset.local)
+    // A Ping and its Ack are heard in every state, and a peer that pings must get its answer.
+    const PacketType type = Packet_type(packet);
+    const bool isHeardDuringReset = type == PacketType::Ping || type == PacketType::Ack;
+    if (connection.isConnected() && (!connection.reset.local || isHeardDuringReset))
         connection.unsent.insert(connection.unsent.end(), packet.begin(), packet.end());
 }
 
 void flushPacketQueue(NetConnection& connection)
 {
-    std::vector<std::uint8_t>& unsent = connection.unsent;
+    const std::vector<std::uint8_t>& unsent = connection.unsent;
     if (!connection.nd || unsent.empty())
         return;
-    if (const std::optional<std::size_t> count = connection.nd->socket().send(unsent))
-        unsent.erase(unsent.begin(), unsent.begin() + static_cast<std::ptrdiff_t>(*count));
+    const ByteSpan rest = ByteSpan(unsent).subspan(connection.unsentWritten);
+    if (const std::optional<std::size_t> count = connection.nd->socket().send(rest))
+        ForgetWritten(connection, *count);
     else if (errno == ECONNRESET)
         return NetConnection_close(connection);
     else if (errno != EAGAIN) {

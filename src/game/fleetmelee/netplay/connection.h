@@ -34,7 +34,8 @@ struct NetplayNotice {
     int player = 0;
     AbortReason abortReason = AbortReason::Unspecified;
     ResetReason resetReason = ResetReason::Unspecified;
-    bool byRemote = false; ///< Of a reset.
+    bool byRemote = false;                    ///< Of a reset.
+    std::optional<RequestError> requestError; ///< Of an error: why no connection could be made.
 };
 
 /// How a connection reaches the FleetMelee screen.
@@ -78,6 +79,28 @@ struct Handshake {
     bool canceling = false; ///< Our withdrawal has not been acknowledged yet.
 };
 
+/// What the two machines have settled before a battle.
+struct Agreement {
+    bool randomSeed = false; ///< The seed has been sent or received.
+};
+
+/// Packets counted by type, each once it has gone out whole or come in whole.
+struct PacketCounts {
+    void count(PacketType type)
+    {
+        ++total;
+        ++byType[static_cast<std::size_t>(type)];
+    }
+
+    std::uint32_t total = 0;
+    std::array<std::uint32_t, kPacketTypeCount> byType{};
+};
+
+struct NetStatistics {
+    PacketCounts received;
+    PacketCounts sent;
+};
+
 /// Losing the peer only marks the record as unconnected, so that code which holds it stays safe.
 struct NetConnection {
     NetConnection(int side, NetplayObserver& screen) : player(side), observer(screen) {}
@@ -92,14 +115,17 @@ struct NetConnection {
     Handshake handshake;
     Rendezvous ready;
     ResetFlags reset;
+    Agreement agreement;
     std::uint32_t inputDelay = 0;    ///< What the peer has asked for.
     std::uint32_t endFrameCount = 0; ///< The frame in which a dead ship's pause ends.
     ChecksumBuffer checksums;
 
     std::unique_ptr<ConnectionRequest> request;
-    std::optional<NetDescriptor> nd;
+    std::unique_ptr<NetDescriptor> nd;
     std::vector<std::uint8_t> received; ///< Not yet handled.
     std::vector<std::uint8_t> unsent;
+    std::size_t unsentWritten = 0; ///< Of the first packet in `unsent`, which went out in part.
+    NetStatistics statistics;
     std::vector<NetplayNotice> notices; ///< Not yet shown.
 };
 
@@ -110,7 +136,8 @@ void NetConnection_open(NetConnection& connection, const NetplayPeerOptions& opt
 void NetConnection_close(NetConnection& connection);
 
 /// The same, after telling the player that something went wrong.
-void NetConnection_fail(NetConnection& connection);
+void NetConnection_fail(NetConnection& connection,
+                        std::optional<RequestError> requestError = std::nullopt);
 
 void queuePacket(NetConnection& connection, const Packet& packet);
 

@@ -97,7 +97,9 @@ void netInput(std::uint32_t timeoutMs)
         HandleReceivedPackets(*peer);
     flushPacketQueues();
 
-    NetManager_process(std::min(timeoutMs, Alarm_timeBeforeNextMs()));
+    // A failed wait is tried again at the next pass.
+    std::uint32_t timeout = std::min(timeoutMs, Alarm_timeBeforeNextMs());
+    NetManager_process(timeout);
     Alarm_process();
     Callback_process();
     flushPacketQueues();
@@ -199,6 +201,7 @@ void Netplay_Notify_setTeamName(NetConnection& connection, int team, std::string
 void Netplay_Notify_seedRandom(NetConnection& connection, std::uint32_t seed)
 {
     queuePacket(connection, Packet_create32(PacketType::SeedRandom, seed));
+    connection.agreement.randomSeed = true;
 }
 
 void Netplay_NotifyAll_inputDelay(int delay)

@@ -3,6 +3,7 @@
 #include "game/battle/counters.h"
 #include "game/shell/options.h"
 #include "game/shell/version.h"
+#include "libs/bytes/byte_reader.h"
 #include "libs/bytes/byte_writer.h"
 
 namespace ovn {
@@ -27,6 +28,18 @@ void WriteOwner(ByteWriter& body, TeamOwner owner)
 }
 
 } // namespace
+
+std::uint16_t Packet_length(ByteSpan packet)
+{
+    return ByteReader(packet, ByteOrder::Big).u16();
+}
+
+PacketType Packet_type(ByteSpan packet)
+{
+    ByteReader header(packet, ByteOrder::Big);
+    header.skip(2);
+    return static_cast<PacketType>(header.u16());
+}
 
 Packet Packet_Init_create()
 {

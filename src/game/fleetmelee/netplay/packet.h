@@ -28,6 +28,7 @@ enum class PacketType : std::uint16_t {
     Abort,
     Reset,
 };
+inline constexpr std::size_t kPacketTypeCount = static_cast<std::size_t>(PacketType::Reset) + 1;
 
 enum class AbortReason : std::uint16_t {
     Unspecified,
@@ -51,6 +52,10 @@ inline constexpr std::size_t kPacketHeaderSize = 4;
 
 /// Header and body, as they go on the wire.
 using Packet = std::vector<std::uint8_t>;
+
+/// What the header of a packet says: its whole length, and its type.
+std::uint16_t Packet_length(ByteSpan packet);
+PacketType Packet_type(ByteSpan packet);
 
 /// With this program's versions and retreat settings.
 Packet Packet_Init_create();

@@ -151,9 +151,11 @@ Verdict PacketHandler_Handshake(NetConnection& connection, ByteReader&)
 Verdict PacketHandler_SeedRandom(NetConnection& connection, ByteReader& body)
 {
     // The seed is for the machine that listened to choose.
-    if (!connection.discriminant)
-        ZEB_SeedRandom(body.u32());
-    return AcceptedIf(!connection.discriminant);
+    if (connection.discriminant)
+        return Verdict::WrongState;
+    ZEB_SeedRandom(body.u32());
+    connection.agreement.randomSeed = true;
+    return Verdict::Accepted;
 }
 
 Verdict PacketHandler_InputDelay(NetConnection& connection, ByteReader& body)
@@ -249,6 +251,7 @@ constexpr PacketTypeData packetTypeData[] = {
     {"Reset",               8, PacketHandler_Reset,       init,         endingBattle2, true},
 };
 // clang-format on
+static_assert(std::size(packetTypeData) == kPacketTypeCount);
 
 /// Null when no such packet can be.
 const PacketTypeData* CheckHeader(std::uint16_t length, std::uint16_t type)
@@ -287,9 +290,12 @@ void HandleReceivedPackets(NetConnection& connection)
     while (IsListening(connection) && rest.size() >= kPacketHeaderSize) {
         ByteReader packet(rest, ByteOrder::Big);
         const std::uint16_t length = packet.u16();
-        const PacketTypeData* type = CheckHeader(length, packet.u16());
+        const std::uint16_t typeNumber = packet.u16();
+        const PacketTypeData* type = CheckHeader(length, typeNumber);
         if (type && length > rest.size())
             break;
+        if (type)
+            connection.statistics.received.count(static_cast<PacketType>(typeNumber));
         if (!type || !Handle(connection, *type, packet.section(length - kPacketHeaderSize)))
             return NetConnection_fail(connection);
         rest = rest.subspan(length);
