@@ -4,6 +4,7 @@
 #include "game/adventure/escort_pick.h"
 #include "game/adventure/flagship/messages.h"
 #include "game/adventure/flagship/status_panel.h"
+#include "game/adventure/flagship/window_frame.h"
 #include "game/battle/race_desc.h"
 #include "game/shell/game_text.h"
 #include "game/shell/input_state.h"
@@ -35,8 +36,7 @@ constexpr int kTotalWidth = 34;
 constexpr int kWreckSpacing = 17;
 constexpr int kWrecksPerRow = 5;
 
-/// A blue light enough to read on black.
-constexpr COLOR kFigureColor = {94, 94, 255};
+constexpr COLOR kFigureColor = kBlueOnBlack;
 constexpr COLOR kCaptionColor = {66, 66, 66};
 
 /// From the grey of the panel, in which a headline is invisible, to its full strength.

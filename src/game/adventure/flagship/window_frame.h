@@ -17,6 +17,8 @@ inline constexpr COLOR kPanelLight = {132, 132, 132}; ///< The lit side of a bev
 inline constexpr COLOR kPanelShade = {66, 66, 66};
 inline constexpr COLOR kPanelBlue = {0, 0, 165};    ///< Behind text.
 inline constexpr COLOR kMessageInk = {222, 0, 222}; ///< Of the message and the title.
+/// The deep blues of small type, made just light enough to read on black.
+inline constexpr COLOR kBlueOnBlack = {94, 94, 255};
 
 /// Makes SpaceContext current, on the screen and clipped to the space window.
 void InitSISContexts();

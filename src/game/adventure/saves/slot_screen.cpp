@@ -14,8 +14,8 @@ namespace ovn {
 namespace {
 
 constexpr int kSlotsPerPage = 5;
-/// The other slots are written in the blue of their outlines, made light enough to read on black.
-constexpr COLOR kOtherSlotInk = {94, 94, 255};
+/// The other slots are written in the blue of their outlines.
+constexpr COLOR kOtherSlotInk = kBlueOnBlack;
 constexpr TimeCount kFadeTime = kOneSecond / 2;
 
 int lastUsedSlot = 0;

@@ -1,5 +1,6 @@
 #include "game/planets/orbit/coarse_scan.h"
 
+#include "game/adventure/flagship/window_frame.h"
 #include "game/planets/orbit/orbit_view.h"
 #include "game/planets/solar_system.h"
 #include "game/planets/system_art.h"
@@ -10,9 +11,8 @@
 namespace ovn {
 namespace {
 
-// A deep blue (0, 0, 173) and violet (123, 0, 206), lightened in their own hues just enough to
-// read on the black of space.
-constexpr COLOR kLabelColor = {94, 94, 255};
+// A deep blue and violet, lightened in their own hues just enough to read on the black of space.
+constexpr COLOR kLabelColor = kBlueOnBlack;
 constexpr COLOR kValueColor = {170, 44, 255};
 
 /// Two decimals below ten, and one from there on.
