@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <numeric>
 
 namespace ovn {
 namespace {
@@ -166,18 +165,19 @@ COLOR PlanetSphere::shade(const Sample& sample, int throb) const
     int red = 0;
     int green = 0;
     int blue = 0;
+    int weights = 0; ///< Near one, as rounding leaves it.
     for (std::size_t i = 0; i < sample.texels.size(); ++i) {
         const Texel texel = globeMap_[sample.texels[i] + column_];
         red += texel.r * sample.weights[i];
         green += texel.g * sample.weights[i];
         blue += texel.b * sample.weights[i];
+        weights += sample.weights[i];
     }
     red >>= 16;
     green >>= 16;
     blue >>= 16;
 
-    // The primary texel's relief, by the sum of the weights, which rounding leaves near one.
-    const int weights = std::accumulate(sample.weights.begin(), sample.weights.end(), 0);
+    // The primary texel's relief, by the sum of the weights.
     const int relief = weights * globeMap_[sample.texels[0] + column_].relief >> 16;
     const auto lit = [&](int channel) {
         return std::clamp((sample.light * channel >> 16) + (relief * channel >> 7), 0, 255);
